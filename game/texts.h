@@ -1,0 +1,24 @@
+#pragma once
+// Every text the engine shows the player, as Windows-1251 bytes.
+
+#include <string>
+
+namespace game {
+
+struct Texts {
+    std::string questionLabel;      // "Вопрос № " + number
+    std::string correctAnswer;      // + prize + kPoints
+    std::string points;             // " баллов"
+    std::string win;
+    std::string wrongAnswer;        // + guaranteed sum + points
+    std::string stop;               // + prize + stopEnd
+    std::string stopEnd;            // " баллов."
+    std::string newGameHint;
+    std::string audience;           // "Голоса распределились так: A-"
+    std::string phoneDontKnow;
+    std::string phoneAnswer;        // + "\"A\"" ...
+};
+
+const Texts& texts();
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+// Checked, streamed text files of single-byte lines.
+//
+// Reading: a line ends at LF or CR LF and is returned without its terminator;
+// a CR not followed by LF is dropped; a read at end of file yields an empty
+// line. Writing: every line is ended with CR LF. Memory is bounded by the
+// longest line, never by the file. Every operation is checked and a failure
+// raises EInOutError.
+//
+// Sharing: an open file holds a shared advisory lock, so that deleteFile()
+// and rewrite() from this or another process see it as in use.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rtl {
+
+class TextFile {
+public:
+    TextFile() = default;
+    explicit TextFile(std::string name) : name_(std::move(name)) {}
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    // Names the file; takes effect at the next reset() or rewrite().
+    void assign(std::string name);
+    const std::string& name() const { return name_; }
+
+    // Opens the file for reading from its first line.
+    void reset();
+    // Creates the file empty (or empties it) and opens it for writing.
+    void rewrite();
+
+    void readLn(std::string& line);
+    std::string readLn();
+    void writeLn(std::string_view line);
+    bool eof();
+    void close();
+
+    bool isOpen() const { return mode_ != Mode::Closed; }
+    bool isOpenForInput() const { return mode_ == Mode::Input; }
+    // Closes without raising, for cleaning up after another failure.
+    void closeQuietly() noexcept;
+
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+
+private:
+    enum class Mode { Closed, Input, Output };
+
+    void openChecked(int flags, Mode mode);
+    bool fill();
+    void flush();
+    void requireInput() const;
+    void requireOutput() const;
+
+    std::string name_;
+    int fd_ = -1;
+    Mode mode_ = Mode::Closed;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+};
+
+}  // namespace rtl
