@@ -17,7 +17,13 @@ struct Texts {
     std::string audience;           // "Голоса распределились так: A-"
     std::string phoneDontKnow;
     std::string phoneAnswer;        // + "\"A\"" ...
+    std::string about;
+    std::string author;
+    std::string editing;
 };
+
+// Where players and question authors reach the team.
+inline constexpr const char* kContactEmail = "vornaks-team@example.org";
 
 const Texts& texts();
 

@@ -18,6 +18,15 @@ inline constexpr const char* kBankName = "bank.txt";
 inline constexpr const char* kGameListName = "spisok.txt";
 inline constexpr int kQuestionCount = 15;
 
+enum class MouseButton { Left, Right, Middle };
+
+// How far a drag step moves the window, in screen pixels.
+struct WindowMove {
+    int dx = 0;
+    int dy = 0;
+    bool operator==(const WindowMove&) const = default;
+};
+
 class TForm1 {
 public:
     explicit TForm1(Presentation& view) : view_(view) {}
@@ -37,6 +46,16 @@ public:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
+
+    // Information boxes: About, author, editing.
+    void Label7Click();
+    void Label8Click();
+    void Label9Click();
+    // Dragging the window by its title artwork; coordinates are the
+    // artwork's. Only the left button drags.
+    void Image1MouseDown(MouseButton button);
+    WindowMove Image1MouseMove(int x, int y);
+    void Image1MouseUp(MouseButton button);
 
     // Question line, on currentLine and fields.
     void decodeLine();
