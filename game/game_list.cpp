@@ -38,8 +38,10 @@ void TForm1::drawFromBank(const char* name, int blocks)
     bankFile.assign(name);
     bankFile.reset();
     long long count = 0;
+    // Counting only needs the line ends: lines are skipped, not kept, so a
+    // huge line costs no memory here.
     while (!bankFile.eof()) {
-        bankFile.readLn(currentLine);
+        bankFile.skipLn();
         ++count;
     }
     bankFile.close();
@@ -49,8 +51,13 @@ void TForm1::drawFromBank(const char* name, int blocks)
     for (int block = 0; block < blocks; ++block) {
         const long long n = rtl::Round(blockSize);
         const long long r = rtl::RandomInt(static_cast<int>(n)) + 1;
-        for (long long line = 1; line <= n; ++line)
-            bankFile.readLn(line == r ? pickedLine : currentLine);
+        // Only the drawn line is kept; the others are read past.
+        for (long long line = 1; line <= n; ++line) {
+            if (line == r)
+                bankFile.readLn(pickedLine);
+            else
+                bankFile.skipLn();
+        }
         listFile.writeLn(pickedLine);
     }
     bankFile.close();

@@ -1,5 +1,6 @@
 #include "runtime/text_file.h"
 
+#include "runtime/fault_seam.h"
 #include "runtime/in_out_error.h"
 
 #include <algorithm>
@@ -37,6 +38,8 @@ void TextFile::openChecked(int flags, Mode mode)
     if (name_.empty())
         throw EInOutError(ioCode::NotAssigned);
     closeQuietly();
+    if (const int err = faults::armedError(name_, faults::Call::Open))
+        raiseErrno(err);
 
     const int fd = ::open(name_.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -65,7 +68,9 @@ void TextFile::openChecked(int flags, Mode mode)
 
     if (mode == Mode::Output) {
         // Writing a file that someone else has open is a sharing violation.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0)) {
+        // An empty file is not truncated: on some file systems truncating to
+        // zero makes the next close wait for the data to reach the disk.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || (S_ISREG(st.st_mode) && st.st_size > 0 && ::ftruncate(fd, 0) != 0)) {
             const int err = errno;
             ::close(fd);
             raiseErrno(err);
@@ -111,6 +116,8 @@ void TextFile::requireOutput() const
 
 bool TextFile::fill()
 {
+    if (const int err = faults::armedError(name_, faults::Call::Read))
+        raiseErrno(err);
     for (;;) {
         const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
         if (n < 0) {
@@ -128,6 +135,17 @@ void TextFile::readLn(std::string& line)
 {
     requireInput();
     line.clear();
+    scanLine(&line);
+}
+
+void TextFile::skipLn()
+{
+    requireInput();
+    scanLine(nullptr);
+}
+
+void TextFile::scanLine(std::string* line)
+{
     for (;;) {
         if (pos_ == end_ && !fill())
             return;
@@ -136,8 +154,15 @@ void TextFile::readLn(std::string& line)
         const char* lf = static_cast<const char*>(std::memchr(begin, '\n', static_cast<std::size_t>(stop - begin)));
         const char* segmentEnd = lf ? lf : stop;
         // Every CR is dropped: before LF it belongs to the terminator, alone
-        // it is not part of the line either.
-        std::copy_if(begin, segmentEnd, std::back_inserter(line), [](char c) { return c != '\r'; });
+        // it is not part of the line either. The bytes between CRs are
+        // appended in runs, since copying byte by byte is what a long bank
+        // spends its time on.
+        for (const char* run = begin; line && run < segmentEnd;) {
+            const char* cr = static_cast<const char*>(std::memchr(run, '\r', static_cast<std::size_t>(segmentEnd - run)));
+            const char* runEnd = cr ? cr : segmentEnd;
+            line->append(run, runEnd);
+            run = cr ? cr + 1 : segmentEnd;
+        }
         pos_ = static_cast<std::size_t>((lf ? lf + 1 : stop) - buffer_.data());
         if (lf)
             return;
@@ -160,6 +185,10 @@ bool TextFile::eof()
 void TextFile::flush()
 {
     std::size_t done = 0;
+    if (const int err = faults::armedError(name_, faults::Call::Write); err != 0 && pos_ > 0) {
+        pos_ = 0;
+        raiseErrno(err);
+    }
     while (done < pos_) {
         const ssize_t n = ::write(fd_, buffer_.data() + done, pos_ - done);
         if (n < 0) {
@@ -205,6 +234,8 @@ void TextFile::close()
     }
     if (::close(fd_) != 0)
         err = errno;
+    else
+        err = faults::armedError(name_, faults::Call::Close);
     fd_ = -1;
     mode_ = Mode::Closed;
     pos_ = end_ = 0;

@@ -36,6 +36,9 @@ public:
 
     void readLn(std::string& line);
     std::string readLn();
+    // Reads past the next line without keeping it, as readLn() would, for
+    // callers that only count lines: memory stays at the buffer's size.
+    void skipLn();
     void writeLn(std::string_view line);
     bool eof();
     void close();
@@ -52,6 +55,9 @@ private:
 
     void openChecked(int flags, Mode mode);
     bool fill();
+    // Reads up to and past the next line end, appending the line to `line`
+    // unless it is null.
+    void scanLine(std::string* line);
     void flush();
     void requireInput() const;
     void requireOutput() const;

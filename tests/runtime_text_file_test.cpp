@@ -85,6 +85,33 @@ TEST(TextFileRead, LinesLongerThanTheBufferComeBackWhole)
     EXPECT_EQ(readAll("f.txt"), (std::vector<std::string>{longLine, boundary, "end"}));
 }
 
+TEST(TextFileRead, SkippingALineEndsWhereReadingItWould)
+{
+    const std::string longLine(TextFile::kBufferSize * 2 + 3, 'q');
+    const struct {
+        std::string bytes;
+        int skips;
+        std::string next;
+    } cases[] = {
+        {"a\r\nb\r\n", 1, "b"},
+        {"a\rb\nc", 1, "c"},                     // a lone CR does not end a line
+        {"a\r\r\nb", 1, "b"},
+        {"\r\n\r\nc", 2, "c"},
+        {longLine + "\r\nafter", 1, "after"},   // across buffer refills
+        {"a\r\n", 3, ""},                        // past the end: no error
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        writeBytes("f.txt", c.bytes);
+        TextFile f("f.txt");
+        f.reset();
+        for (int i = 0; i < c.skips; ++i)
+            f.skipLn();
+        EXPECT_EQ(f.readLn(), c.next) << "bytes: " << c.bytes.substr(0, 20);
+    }
+    EXPECT_EQ(codeOf([] { TextFile("f.txt").skipLn(); }), 103);
+}
+
 TEST(TextFileWrite, LinesEndWithCrLfAndRewriteEmptiesTheFile)
 {
     ScratchDir dir;

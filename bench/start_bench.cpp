@@ -1,0 +1,102 @@
+// Start's file work on large banks: buildGameList, beside the floor of what
+// it must do at least, reading both banks twice with a plain buffered LF
+// count. Run once per case in its own process, so that the peak memory
+// counter (peak resident memory above the process's baseline) is the case's:
+//   bench_start DIR [benchmark flags]   (DIR holds bank0.txt and bank.txt)
+
+#include "bench/peak_memory.h"
+#include "game/tform1.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+long baselineKiB = 0;
+
+class NullView : public game::Presentation {
+public:
+    void showMessage(const std::string&) override {}
+    void setQuestionText(const std::string&) override {}
+    void setAnswerCaption(int, const std::string&) override {}
+    void setQuestionLabel(const std::string&) override {}
+    void selectLadderRow(int) override {}
+    void clearLadderSelection() override {}
+    void setLifelineLatched(int, bool) override {}
+    void repaintLifeline(int) override {}
+};
+
+void reportPeak(benchmark::State& state)
+{
+    state.counters["peak_KiB"] = static_cast<double>(bench::peakResidentKiB() - baselineKiB);
+}
+
+void BM_BuildGameList(benchmark::State& state)
+{
+    NullView view;
+    for (auto _ : state) {
+        // A fresh window object each time: the first Start of a program run.
+        game::TForm1 form(view);
+        if (!form.buildGameList()) {
+            state.SkipWithError("the old game list could not be deleted");
+            break;
+        }
+        form.listFile.close();
+    }
+    reportPeak(state);
+}
+
+long long countLines(const char* name, std::vector<char>& buffer)
+{
+    std::FILE* f = std::fopen(name, "rb");
+    if (!f)
+        return -1;
+    long long lines = 0;
+    std::size_t n = 0;
+    char last = '\n';
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) {
+        for (const char* p = buffer.data(); (p = static_cast<const char*>(std::memchr(p, '\n', n - static_cast<std::size_t>(p - buffer.data())))); ++p)
+            ++lines;
+        last = buffer[n - 1];
+    }
+    std::fclose(f);
+    return lines + (last != '\n');
+}
+
+void BM_LineCountFloor(benchmark::State& state)
+{
+    std::vector<char> buffer(64 * 1024);
+    for (auto _ : state) {
+        for (const char* bank : {game::kEasyBankName, game::kBankName})
+            for (int pass = 0; pass < 2; ++pass) {
+                const long long lines = countLines(bank, buffer);
+                if (lines < 0)
+                    state.SkipWithError("a bank is missing");
+                benchmark::DoNotOptimize(lines);
+            }
+    }
+    reportPeak(state);
+}
+
+BENCHMARK(BM_BuildGameList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LineCountFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s DIR [benchmark flags]\n", argv[0]);
+        return 2;
+    }
+    std::filesystem::current_path(argv[1]);
+    baselineKiB = bench::peakResidentKiB();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

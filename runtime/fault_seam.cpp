@@ -1,0 +1,41 @@
+#include "runtime/fault_seam.h"
+
+#include <vector>
+
+namespace rtl::faults {
+
+namespace {
+
+struct Fault {
+    std::string name;
+    Call call;
+    int err;
+};
+
+std::vector<Fault>& armed()
+{
+    static std::vector<Fault> faults;
+    return faults;
+}
+
+}  // namespace
+
+void arm(std::string name, Call call, int err)
+{
+    armed().push_back({std::move(name), call, err});
+}
+
+void disarm()
+{
+    armed().clear();
+}
+
+int armedError(const std::string& name, Call call)
+{
+    for (const auto& f : armed())
+        if (f.call == call && f.name == name)
+            return f.err;
+    return 0;
+}
+
+}  // namespace rtl::faults
