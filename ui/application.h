@@ -1,0 +1,17 @@
+#pragma once
+// What the program sets on the application object before it creates its
+// window: the title, the icon and the look.
+
+#include <QString>
+
+namespace ui {
+
+// Names the task-bar button and captions every message box.
+inline constexpr char kApplicationTitle[] = "Ворнакс 1.1";
+
+// Needs the QApplication to exist.
+void setUpApplication();
+
+QString applicationTitle();
+
+}  // namespace ui
