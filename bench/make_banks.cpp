@@ -1,6 +1,9 @@
 // Writes bank0.txt and bank.txt into a folder for the Start benchmark:
 //   bench_make_banks DIR LINES      both banks LINES question lines long
 //   bench_make_banks DIR --line MB  both banks one question line of MB MiB
+//   bench_make_banks DIR --drawn-line MB
+//       bank0.txt five lines, the third of MB MiB, so that it is drawn;
+//       bank.txt ten ordinary lines
 
 #include "bench/question_lines.h"
 
@@ -33,8 +36,10 @@ void writeBank(const std::filesystem::path& path, const auto& produceLines)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || (std::strcmp(argv[2], "--line") == 0 && argc < 4)) {
-        std::fprintf(stderr, "usage: %s DIR LINES | %s DIR --line MB\n", argv[0], argv[0]);
+    const bool oneLine = argc > 2 && std::strcmp(argv[2], "--line") == 0;
+    const bool drawnLine = argc > 2 && std::strcmp(argv[2], "--drawn-line") == 0;
+    if (argc < 3 || ((oneLine || drawnLine) && argc < 4)) {
+        std::fprintf(stderr, "usage: %s DIR LINES | %s DIR --line MB | %s DIR --drawn-line MB\n", argv[0], argv[0], argv[0]);
         return 2;
     }
     const std::filesystem::path dir = argv[1];
@@ -42,9 +47,15 @@ int main(int argc, char** argv)
     std::uint32_t seed = 1;
     for (const char* bank : {"bank0.txt", "bank.txt"}) {
         bench::QuestionLines lines(seed++);
-        if (std::strcmp(argv[2], "--line") == 0) {
-            const auto bytes = std::strtoull(argv[3], nullptr, 10) << 20;
+        const bool easy = std::strcmp(bank, "bank0.txt") == 0;
+        const auto bytes = argc > 3 ? std::strtoull(argv[3], nullptr, 10) << 20 : 0;
+        if (oneLine) {
             writeBank(dir / bank, [&](auto put) { put(lines.longLine(bytes)); });
+        } else if (drawnLine) {
+            writeBank(dir / bank, [&](auto put) {
+                for (int i = 1; i <= (easy ? 5 : 10); ++i)
+                    put(easy && i == 3 ? lines.longLine(bytes) : lines.next());
+            });
         } else {
             const auto count = std::strtoull(argv[2], nullptr, 10);
             writeBank(dir / bank, [&](auto put) {

@@ -4,9 +4,13 @@ namespace game {
 
 void decodeInto(std::string_view stored, std::string& out)
 {
-    out.reserve(out.size() + stored.size());
-    for (const char c : stored)
-        out.push_back(static_cast<char>(decodeByte(static_cast<unsigned char>(c))));
+    // Sized first and filled by index, so that the compiler can decode many
+    // bytes per instruction.
+    const std::size_t start = out.size();
+    out.resize(start + stored.size());
+    char* plain = out.data() + start;
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        plain[i] = static_cast<char>(decodeByte(static_cast<unsigned char>(stored[i])));
 }
 
 std::string encodeLine(std::string_view plain)
