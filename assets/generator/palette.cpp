@@ -132,5 +132,5 @@ QImage toIndexed(const QImage &picture, int maxColours, const QList<QRgb> &exact
     for (QRgb c : medianCut(std::move(colours), maxColours - static_cast<int>(exact.size())))
         if (!table.contains(c))
             table.append(c);
-    return rgb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
+    return rgb.convertToFormat(QImage::Format_Indexed8, table);
 }

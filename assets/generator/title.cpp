@@ -51,19 +51,18 @@ void paintWood(QImage &image)
         else if (y == kHeight - 2)
             bevel = 0.75;
         for (int x = 0; x < kWidth; ++x) {
-            double value = 0.0;
-            if (x < kBlackFrom) {
-                const double warp = bend.fractal(x / 90.0, y / 14.0, 3);
-                const double rings = 0.5 + 0.5 * std::sin((y + 14.0 * warp) * 1.05 + 2.0 * grain.fractal(x / 40.0, y / 3.0, 2));
-                const double fibres = fibre.fractal(x / 6.0, y * 0.9, 2);
-                const double t = std::clamp(0.18 + 0.5 * std::pow(rings, 1.6) + 0.45 * (fibres - 0.5) + 0.35 * (warp - 0.5), 0.0, 1.0);
-                value = t;
+            if (x >= kBlackFrom) {
+                line[x] = qRgb(0, 0, 0);
+                continue;
             }
-            const double fade = x < kBlackFrom ? 1.0 - smoothstep(kFadeFrom, kBlackFrom, x) : 0.0;
-            const double k = round * bevel * fade;
+            const double warp = bend.fractal(x / 90.0, y / 14.0, 3);
+            const double rings = 0.5 + 0.5 * std::sin((y + 14.0 * warp) * 1.05 + 2.0 * grain.fractal(x / 40.0, y / 3.0, 2));
+            const double fibres = fibre.fractal(x / 6.0, y * 0.9, 2);
+            const double tone = std::clamp(0.18 + 0.5 * std::pow(rings, 1.6) + 0.45 * (fibres - 0.5) + 0.35 * (warp - 0.5), 0.0, 1.0);
+            const double k = round * bevel * (1.0 - smoothstep(kFadeFrom, kBlackFrom, x));
             double rgb[3];
             for (int c = 0; c < 3; ++c)
-                rgb[c] = (dark[c] + (light[c] - dark[c]) * value) * k;
+                rgb[c] = (dark[c] + (light[c] - dark[c]) * tone) * k;
             line[x] = qRgb(channel(rgb[0]), channel(rgb[1]), channel(rgb[2]));
         }
     }
