@@ -28,6 +28,8 @@ void checkLayout(const std::string& file, long long count, const BankLayout& lay
         faults.add(file, 0, "the bank is empty");
     else if (size == 0)
         faults.add(file, 0, blocksOf(count, layout, size) + ": every block is empty");
+    else if (count == covered + 1)
+        faults.add(file, static_cast<int>(count), "this line is never drawn: " + blocksOf(count, layout, size));
     else if (count > covered)
         faults.add(file, static_cast<int>(covered + 1),
                    "lines " + std::to_string(covered + 1) + " to " + std::to_string(count) +
@@ -85,7 +87,7 @@ Question parseLine(const Place& place, int block, std::string_view stored, Fault
     game::QuestionFields fields;
     const int closed = game::splitInto(q.plainLine, fields);
     if (closed != game::kFieldCount) {
-        faults.add(place, std::to_string(closed) + " fields closed by \"*\" instead of six");
+        faults.add(place, std::to_string(closed) + (closed == 1 ? " field" : " fields") + " closed by \"*\" instead of six");
         q.complete = false;
         return q;
     }

@@ -30,6 +30,11 @@ std::string folded(std::string_view text)
     return key;
 }
 
+std::string questionCount(int n)
+{
+    return std::to_string(n) + (n == 1 ? " question" : " questions");
+}
+
 std::string placeName(const Place& place, const Place& from)
 {
     return place.file == from.file ? "line " + std::to_string(place.line)
@@ -89,22 +94,23 @@ void checkBlocks(const std::vector<Question>& questions, const std::vector<Block
             if (usual == 0 || blocks >= sizes[usual])
                 usual = size;
 
+        std::string missing;
         for (int b = bank.firstBlock; b <= bank.lastBlock(); ++b) {
             const std::string name = "block " + std::to_string(b);
             if (!counts.contains(b)) {
-                if (everyBlock)
-                    faults.add(setName, 0, name + " is missing: " + bank.fileName + " needs blocks " +
-                                               std::to_string(bank.firstBlock) + " to " + std::to_string(bank.lastBlock()));
+                missing += (missing.empty() ? "" : ", ") + std::to_string(b);
                 continue;
             }
             const Place& place = firstHeader[b];
             if (counts[b] == 0)
                 faults.add(place, name + " holds no questions");
             else if (counts[b] != usual)
-                faults.add(place, name + " holds " + std::to_string(counts[b]) + " questions, the other blocks of " +
-                                      bank.fileName + " " + std::to_string(usual) +
-                                      ": the game cuts a bank into blocks of equal size");
+                faults.add(place, name + " holds " + questionCount(counts[b]) + ", the other blocks of " + bank.fileName +
+                                      " " + std::to_string(usual) + ": the game cuts a bank into blocks of equal size");
         }
+        if (everyBlock && !missing.empty())
+            faults.add(setName, 0, "no source holds block " + missing + "; " + bank.fileName + " is made of blocks " +
+                                       std::to_string(bank.firstBlock) + " to " + std::to_string(bank.lastBlock()));
     }
 }
 

@@ -205,9 +205,6 @@ int build(const Options& o, std::ostream& err)
 int decode(const Options& o, std::ostream& out, std::ostream& err)
 {
     const std::string& file = o.files.front();
-    const BankLayout* layout = o.firstBlock ? layoutByFirstBlock(*o.firstBlock) : layoutByName(file);
-    if (!layout)
-        throw UsageError("cannot tell which blocks " + file + " holds; give --first-block 1 or 6");
     if (o.output)
         refuseInputAsOutput(o.files, *o.output);
 
@@ -219,6 +216,9 @@ int decode(const Options& o, std::ostream& out, std::ostream& err)
         faults.add(file, 0, "this is a source, not a bank");
         return report(faults, "", err);
     }
+    const BankLayout* layout = o.firstBlock ? layoutByFirstBlock(*o.firstBlock) : layoutByName(file);
+    if (!layout)
+        throw UsageError("cannot tell which blocks " + file + " holds; give --first-block 1 or 6");
     const auto questions = parseBank(file, *lines, *layout, faults);
     if (o.output) {
         std::ofstream target(*o.output, std::ios::binary | std::ios::trunc);

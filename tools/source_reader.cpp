@@ -189,8 +189,8 @@ void Parser::endRecord()
         return;
     Record& r = *record_;
     if (!r.broken && r.lines < kRecordLines) {
-        fault(r.question.place.line, "the record ends after " + std::to_string(r.lines) +
-                                         " lines; it needs six: \"? \" question, \"= \" note, four answers");
+        fault(r.question.place.line, "the record ends after " + std::to_string(r.lines) + (r.lines == 1 ? " line" : " lines") +
+                                         "; it needs six: \"? \" question, \"= \" note, four answers");
         r.broken = true;
     }
     r.question.complete = !r.broken;
@@ -200,7 +200,8 @@ void Parser::endRecord()
 }
 
 // The Windows-1251 form of the text from textStart, reporting each character
-// that the bank cannot hold and each '*', which would end the field early.
+// that the bank cannot hold (and putting '?' in its place) and each '*',
+// which would end the field early.
 std::string Parser::convert(int number, std::string_view line, std::size_t textStart)
 {
     std::string out;
@@ -211,7 +212,8 @@ std::string Parser::convert(int number, std::string_view line, std::size_t textS
             break;
         } catch (const rtl::CodecError& e) {
             const std::size_t bad = offset + e.offset();
-            out += rtl::utf8ToCp1251(line.substr(offset, e.offset()));
+            // The stand-in keeps the text from looking empty to later checks.
+            out += rtl::utf8ToCp1251(line.substr(offset, e.offset())) + '?';
             const std::size_t length = sequenceLength(line, bad);
             const std::string column = "column " + std::to_string(columnAt(line, bad)) + ": ";
             if (length == 1 && static_cast<unsigned char>(line[bad]) >= 0x80)

@@ -1,0 +1,87 @@
+// The banks built from banks/*.txt, played by the engine: every question
+// shown is the source's question of its block, with the source's answers,
+// and the source's correct answer wins the game.
+
+#include "game/tform1.h"
+#include "runtime/cp1251.h"
+#include "runtime/random.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/scratch_dir.h"
+#include "tools/input_files.h"
+#include "tools/source_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+using testing_support::RecordingView;
+using testing_support::ScratchDir;
+
+namespace {
+
+const std::filesystem::path kBanksDir = VORNAKS_SHIPPED_BANKS_DIR;
+const std::filesystem::path kSourcesDir = VORNAKS_BANK_SOURCES_DIR;
+
+// Every source question by its text as the player sees it (UTF-8).
+std::map<std::string, banktool::Question> sourceQuestions()
+{
+    std::map<std::string, banktool::Question> byText;
+    for (const auto& entry : std::filesystem::directory_iterator(kSourcesDir)) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        banktool::Faults faults;
+        const auto source = banktool::parseSource(entry.path().string(), banktool::readLines(entry.path().string()), faults);
+        EXPECT_TRUE(faults.empty()) << entry.path();
+        for (const auto& q : source.questions)
+            byText.emplace(rtl::cp1251ToUtf8(q.text), q);
+    }
+    return byText;
+}
+
+}  // namespace
+
+TEST(ShippedBanks, TheEngineWinsWholeGamesWithTheSourcesAnswers)
+{
+    const auto byText = sourceQuestions();
+    ASSERT_EQ(byText.size(), 300u);
+
+    ScratchDir dir;
+    std::filesystem::copy_file(kBanksDir / "bank0.txt", "bank0.txt");
+    std::filesystem::copy_file(kBanksDir / "bank.txt", "bank.txt");
+    RecordingView view;
+    game::TForm1 form{view};
+    form.FormActivate();
+
+    // A few games, so that different lines of each block are drawn.
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        rtl::setRandomSeed(seed);
+        form.Label1Click();
+        ASSERT_TRUE(form.gameActive);
+        for (int k = 1; k <= game::kQuestionCount; ++k) {
+            SCOPED_TRACE("question " + std::to_string(k) + ": " + view.questionText);
+            EXPECT_EQ(view.questionLabel, "Вопрос № " + std::to_string(k));
+            const auto found = byText.find(view.questionText);
+            ASSERT_NE(found, byText.end());
+            const banktool::Question& q = found->second;
+            EXPECT_EQ(q.block, k);
+            for (std::size_t a = 0; a < 4; ++a) {
+                const std::string answer = rtl::cp1251ToUtf8(q.answers[a]);
+                EXPECT_FALSE(answer.empty());
+                EXPECT_EQ(view.captions[a + 1], std::string(1, static_cast<char>('A' + a)) + ": " + answer);
+            }
+            ASSERT_EQ(form.correctAnswer, q.correct());
+            const auto messages = view.messages.size();
+            switch (q.correct()) {
+            case 1: form.BitBtn1Click(); break;
+            case 2: form.BitBtn2Click(); break;
+            case 3: form.BitBtn3Click(); break;
+            case 4: form.BitBtn4Click(); break;
+            }
+            ASSERT_EQ(view.messages.size(), messages + 1);
+            EXPECT_TRUE(view.messages.back().starts_with("Молодец! Совершенно верно!"));
+        }
+        EXPECT_EQ(view.questionText, "Все! Поздравляю! Вы выиграли 1 000 000 баллов");
+        EXPECT_FALSE(form.gameActive);
+    }
+}
