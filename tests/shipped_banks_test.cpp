@@ -1,6 +1,7 @@
 // The banks built from banks/*.txt, played by the engine: every question
 // shown is the source's question of its block, with the source's answers,
-// and the source's correct answer wins the game.
+// and the source's correct answer wins the game. Also the layout the
+// sources keep: twenty questions a block, the correct answer spread evenly.
 
 #include "game/tform1.h"
 #include "runtime/cp1251.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 
@@ -84,4 +86,16 @@ TEST(ShippedBanks, TheEngineWinsWholeGamesWithTheSourcesAnswers)
         EXPECT_EQ(view.questionText, "Все! Поздравляю! Вы выиграли 1 000 000 баллов");
         EXPECT_FALSE(form.gameActive);
     }
+}
+
+TEST(ShippedBanks, EveryBlockHasTwentyQuestionsWithTheCorrectAnswerFiveTimesAtEachLetter)
+{
+    std::map<int, std::array<int, 4>> positions;
+    for (const auto& [text, q] : sourceQuestions()) {
+        ASSERT_GE(q.correct(), 1) << text;
+        ++positions[q.block][static_cast<std::size_t>(q.correct() - 1)];
+    }
+    ASSERT_EQ(positions.size(), 15u);
+    for (const auto& [block, counts] : positions)
+        EXPECT_EQ(counts, (std::array<int, 4>{5, 5, 5, 5})) << "block " << block;
 }
