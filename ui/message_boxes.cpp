@@ -2,6 +2,8 @@
 
 #include "ui/application.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -20,6 +22,10 @@ public:
         setTextFormat(Qt::PlainText);
         setDefaultButton(QMessageBox::Ok);
         setEscapeButton(QMessageBox::Ok);
+        // Some desktop themes put pictures on dialog buttons; this one reads
+        // "OK" and nothing else.
+        button(QMessageBox::Ok)->setIcon(QIcon());
+        button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
         wrapAtHalfScreen(text);
     }
 
@@ -28,7 +34,8 @@ protected:
     {
         // The box has its final size here, and is not yet on the screen.
         QMessageBox::showEvent(event);
-        move(screen()->geometry().center() - rect().center());
+        const QSize frame = frameGeometry().size();
+        move(screen()->geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
     }
 
 private:
