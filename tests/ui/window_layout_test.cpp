@@ -91,6 +91,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
+    void focusStartsOnTheLadder()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QCOMPARE(QApplication::focusWidget(), window_->controls().ListBox1);
+    }
+
     void controls_data()
     {
         QTest::addColumn<QRect>("geometry");
@@ -293,6 +299,8 @@ private slots:
         QVERIFY(hasColour(image, QRect(18, 32, 73, 30), kLime));       // "Старт"
         QVERIFY(hasColour(image, QRect(194, 74, 193, 25), QColor(255, 0, 0)));  // "Вопрос №"
         QVERIFY(hasColour(image, QRect(10, 266, 205, 33), QColor(0, 0, 255)));  // "A:"
+        QVERIFY(hasColour(image, QRect(434, 66, 161, 14), kYellow));            // the score caption
+        QVERIFY(hasColour(image, QRect(442, 82, 145, 15), kYellow));            // "№ вопроса и цена"
         window_->clearLadderSelection();
     }
 
