@@ -38,8 +38,6 @@ void TextFile::openChecked(int flags, Mode mode)
     if (name_.empty())
         throw EInOutError(ioCode::NotAssigned);
     closeQuietly();
-    if (const int err = faults::armedError(name_, faults::Call::Open))
-        raiseErrno(err);
 
     const int fd = ::open(name_.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -234,8 +232,6 @@ void TextFile::close()
     }
     if (::close(fd_) != 0)
         err = errno;
-    else
-        err = faults::armedError(name_, faults::Call::Close);
     fd_ = -1;
     mode_ = Mode::Closed;
     pos_ = end_ = 0;

@@ -417,6 +417,12 @@ const Case kCases[] = {
          EXPECT_EQ(form.correctAnswer, 1);
      },
      false, [] {}, ToolExpectation{0, ""}},
+    {"a bank that cannot be read (device error)",
+     [] {
+         writeGoodBanks();
+         rtl::faults::arm(kMain, rtl::faults::Call::Read, EIO);
+     },
+     Outcome::Error, 1117, "I/O error 1117", {}, false, [] { rtl::faults::disarm(); }},
     {"game list a folder", [] { writeGoodBanks(); ::mkdir(kList, 0755); }, Outcome::Error, 5, "File access denied",
      {}, false, [] { std::filesystem::remove(kList); }},
     {"game list read-only",
