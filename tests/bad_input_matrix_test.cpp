@@ -21,7 +21,6 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
@@ -422,7 +421,8 @@ const Case kCases[] = {
          writeGoodBanks();
          rtl::faults::arm(kMain, rtl::faults::Call::Read, EIO);
      },
-     Outcome::Error, 1117, "I/O error 1117", {}, false, [] { rtl::faults::disarm(); }},
+     Outcome::Error, 1117, "I/O error 1117", {}, false, [] { rtl::faults::disarm(); },
+     ToolExpectation{1, "bank.txt: cannot read: I/O error 1117"}},
     {"game list a folder", [] { writeGoodBanks(); ::mkdir(kList, 0755); }, Outcome::Error, 5, "File access denied",
      {}, false, [] { std::filesystem::remove(kList); }},
     {"game list read-only",
