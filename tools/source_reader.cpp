@@ -128,7 +128,7 @@ void Parser::recordLine(int number, std::string_view text)
         if (record_ && record_->lines == kRecordLines && !record_->broken)
             fault(number, "records are separated by a blank line");
         endRecord();
-        record_.emplace();
+        record_ = Record{};
         record_->question.place = Place{file_, number};
         record_->question.block = block_ > 0 ? block_ : 0;
         if (block_ == 0) {
@@ -137,7 +137,7 @@ void Parser::recordLine(int number, std::string_view text)
         }
     } else if (!record_) {
         fault(number, "a record starts with \"? \", the question");
-        record_.emplace();
+        record_ = Record{};
         record_->broken = true;
         record_->counted = false;
         return;
