@@ -9,6 +9,7 @@
 
 #include "bench/peak_memory.h"
 #include "game/tform1.h"
+#include "tests/support/null_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,18 +22,6 @@ namespace {
 
 long baselineKiB = 0;
 
-class NullView : public game::Presentation {
-public:
-    void showMessage(const std::string&) override {}
-    void setQuestionText(const std::string&) override {}
-    void setAnswerCaption(int, const std::string&) override {}
-    void setQuestionLabel(const std::string&) override {}
-    void selectLadderRow(int) override {}
-    void clearLadderSelection() override {}
-    void setLifelineLatched(int, bool) override {}
-    void repaintLifeline(int) override {}
-};
-
 void reportPeak(benchmark::State& state)
 {
     state.counters["peak_KiB"] = static_cast<double>(bench::peakResidentKiB() - baselineKiB);
@@ -40,7 +29,7 @@ void reportPeak(benchmark::State& state)
 
 void BM_BuildGameList(benchmark::State& state)
 {
-    NullView view;
+    testing_support::NullView view;
     for (auto _ : state) {
         // A fresh window object each time: the first Start of a program run.
         game::TForm1 form(view);
@@ -96,7 +85,7 @@ int runOnce(const std::string& what)
 {
     bool done = false;
     if (what == "start") {
-        NullView view;
+        testing_support::NullView view;
         game::TForm1 form(view);
         done = form.buildGameList();
         form.listFile.close();

@@ -6,6 +6,7 @@
 
 #include "game/question_codec.h"
 #include "game/tform1.h"
+#include "tests/support/null_view.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,18 +14,6 @@
 #include <string>
 
 namespace {
-
-class NoWindow : public game::Presentation {
-public:
-    void showMessage(const std::string&) override {}
-    void setQuestionText(const std::string&) override {}
-    void setAnswerCaption(int, const std::string&) override {}
-    void setQuestionLabel(const std::string&) override {}
-    void selectLadderRow(int) override {}
-    void clearLadderSelection() override {}
-    void setLifelineLatched(int, bool) override {}
-    void repaintLifeline(int) override {}
-};
 
 void require(bool ok, const char* what)
 {
@@ -39,7 +28,7 @@ void require(bool ok, const char* what)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string stored(reinterpret_cast<const char*>(data), size);
-    NoWindow view;
+    testing_support::NullView view;
     game::TForm1 form(view);
     // What a previous question left: slots the line does not reach keep it.
     for (std::size_t n = 1; n <= game::kFieldCount; ++n)
