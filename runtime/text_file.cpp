@@ -114,8 +114,8 @@ void TextFile::requireOutput() const
 
 bool TextFile::fill()
 {
-    if (const int err = faults::armedError(name_, faults::Call::Read))
-        raiseErrno(err);
+    if (const int code = faults::armedError(name_, faults::Call::Read))
+        throw EInOutError(code);
     for (;;) {
         const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
         if (n < 0) {
@@ -183,9 +183,9 @@ bool TextFile::eof()
 void TextFile::flush()
 {
     std::size_t done = 0;
-    if (const int err = faults::armedError(name_, faults::Call::Write); err != 0 && pos_ > 0) {
+    if (const int code = faults::armedError(name_, faults::Call::Write); code != 0 && pos_ > 0) {
         pos_ = 0;
-        raiseErrno(err);
+        throw EInOutError(code);
     }
     while (done < pos_) {
         const ssize_t n = ::write(fd_, buffer_.data() + done, pos_ - done);
@@ -237,6 +237,8 @@ void TextFile::close()
     pos_ = end_ = 0;
     if (err != 0 && err != EINTR)
         raiseErrno(err);
+    if (const int code = faults::armedError(name_, faults::Call::Close))
+        throw EInOutError(code);
 }
 
 void TextFile::closeQuietly() noexcept

@@ -419,7 +419,7 @@ const Case kCases[] = {
     {"a bank that cannot be read (device error)",
      [] {
          writeGoodBanks();
-         rtl::faults::arm(kMain, rtl::faults::Call::Read, EIO);
+         rtl::faults::arm(kMain, rtl::faults::Call::Read, rtl::ioCode::DeviceError);
      },
      Outcome::Error, 1117, "I/O error 1117", {}, false, [] { rtl::faults::disarm(); },
      ToolExpectation{1, "bank.txt: cannot read: I/O error 1117"}},
@@ -456,7 +456,7 @@ const Case kCases[] = {
     {"full disk while the game list is written",
      [] {
          writeGoodBanks();
-         rtl::faults::arm(kList, rtl::faults::Call::Write, ENOSPC);
+         rtl::faults::arm(kList, rtl::faults::Call::Write, rtl::ioCode::DiskFull);
      },
      Outcome::Error, 112, "I/O error 112", {}, false, [] { rtl::faults::disarm(); }},
     {"full disk while a game list longer than the write buffer is written",
@@ -466,7 +466,7 @@ const Case kCases[] = {
          std::vector<std::string> easy(5, std::string(10000, 'x')), main(10, std::string(10000, 'y'));
          writeBank(kEasy, easy);
          writeBank(kMain, main);
-         rtl::faults::arm(kList, rtl::faults::Call::Write, ENOSPC);
+         rtl::faults::arm(kList, rtl::faults::Call::Write, rtl::ioCode::DiskFull);
      },
      Outcome::Error, 112, "I/O error 112", {}, false, [] { rtl::faults::disarm(); }},
 };
