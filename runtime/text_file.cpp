@@ -64,17 +64,13 @@ void TextFile::openChecked(int flags, Mode mode)
         throw EInOutError(ioCode::AccessDenied);
     }
 
-    if (mode == Mode::Output) {
-        // Writing a file that someone else has open is a sharing violation.
-        // An empty file is not truncated: on some file systems truncating to
-        // zero makes the next close wait for the data to reach the disk.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || (S_ISREG(st.st_mode) && st.st_size > 0 && ::ftruncate(fd, 0) != 0)) {
-            const int err = errno;
-            ::close(fd);
-            raiseErrno(err);
-        }
-    }
-    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    // Readers share the file with other readers; a writer holds it alone
+    // until it closes, so nobody deletes it or reads it half-written. An
+    // empty file is not truncated: on some file systems truncating to zero
+    // makes the next close wait for the data to reach the disk.
+    const int lock = mode == Mode::Output ? LOCK_EX : LOCK_SH;
+    if (::flock(fd, lock | LOCK_NB) != 0 ||
+        (mode == Mode::Output && S_ISREG(st.st_mode) && st.st_size > 0 && ::ftruncate(fd, 0) != 0)) {
         const int err = errno;
         ::close(fd);
         raiseErrno(err);

@@ -7,8 +7,9 @@
 // longest line, never by the file. Every operation is checked and a failure
 // raises EInOutError.
 //
-// Sharing: an open file holds a shared advisory lock, so that deleteFile()
-// and rewrite() from this or another process see it as in use.
+// Sharing, across this and other processes: a file open for reading may be
+// opened for reading again but not written or deleted; a file open for
+// writing cannot be opened at all, nor deleted, until it is closed.
 
 #include <cstddef>
 #include <string>
