@@ -102,8 +102,10 @@ void TForm1::answer(int answerNo)
         vopros();
     } else {
         view_.setQuestionText(texts().wrongAnswer + guaranteedText + texts().points);
-        listFile.close();
+        // The game is over before its list is closed, so a failing close,
+        // still reported, cannot leave it half running.
         gameActive = false;
+        listFile.close();
     }
 }
 
@@ -111,9 +113,10 @@ void TForm1::Label5Click()
 {
     if (!gameActive)
         return;
+    // Over first, as for a wrong answer: a failing close still ends the game.
+    gameActive = false;
     listFile.close();
     view_.showMessage(texts().stop + std::to_string(prize(questionNo)) + texts().stopEnd);
-    gameActive = false;
     view_.clearLadderSelection();
     view_.setQuestionText(texts().newGameHint);
 }

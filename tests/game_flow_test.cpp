@@ -1,13 +1,17 @@
 // Whole games played through the engine against a recording window.
 
 #include "game/tform1.h"
+#include "runtime/fault_seam.h"
 #include "runtime/file_ops.h"
+#include "runtime/in_out_error.h"
 #include "runtime/random.h"
 #include "tests/support/banks.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using testing_support::RecordingView;
 using testing_support::ScratchDir;
@@ -192,6 +196,48 @@ TEST_F(GameFixture, AGameListHeldByAnotherCopyOnlyReleasesTheLifelines)
     EXPECT_EQ(view.calls, (std::vector<std::string>{"release:1", "release:2", "release:3"}));
     EXPECT_FALSE(form.audienceUsed);
     EXPECT_FALSE(form.gameActive);
+}
+
+TEST_F(GameFixture, AGameEndsEvenWhenClosingItsListFailsAndTheNextStartPlays)
+{
+    struct Disarm {
+        ~Disarm() { rtl::faults::disarm(); }
+    } disarm;
+    const struct {
+        const char* ending;
+        std::function<void(GameFixture&)> end;
+    } cases[] = {
+        {"wrong answer", [](GameFixture& f) { f.answerCorrectly(2); f.click(f.wrongOf(3)); }},
+        {"Stop", [](GameFixture& f) { f.answerCorrectly(2); f.form.Label5Click(); }},
+        {"the win", [](GameFixture& f) { f.answerCorrectly(15); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ending);
+        form.Label1Click();
+        ASSERT_TRUE(form.gameActive);
+        rtl::faults::arm(game::kGameListName, rtl::faults::Call::Close, rtl::ioCode::DeviceError);
+        try {
+            c.end(*this);
+            ADD_FAILURE() << "the failed close was not reported";
+        } catch (const rtl::EInOutError& e) {
+            EXPECT_EQ(e.code(), rtl::ioCode::DeviceError);
+        }
+        rtl::faults::disarm();
+        EXPECT_FALSE(form.gameActive);
+        EXPECT_FALSE(form.listFile.isOpen());
+        // Answers and Stop of the ended game do nothing, and a new game plays.
+        view.calls.clear();
+        click(1);
+        form.Label5Click();
+        EXPECT_TRUE(view.calls.empty());
+        form.Label1Click();
+        EXPECT_TRUE(form.gameActive);
+        expectQuestionShown(1);
+        click(correctOf(1));
+        expectQuestionShown(2);
+        form.Label5Click();
+        EXPECT_FALSE(form.gameActive);
+    }
 }
 
 TEST(GameFlowMarks, WithoutAnyMarkEveryAnswerIsWrong)
