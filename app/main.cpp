@@ -3,11 +3,13 @@
 
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/display_platform.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    ui::chooseDisplayPlatform();
     QApplication application(argc, argv);
     ui::setUpApplication();
     TForm1Window Form1;
