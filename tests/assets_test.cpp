@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 enum class Kind { Rgb, Palette256, Palette16 };
@@ -171,4 +173,41 @@ TEST(Assets, IconIsYellowAndRedOnBlackInSixteenColours)
         EXPECT_TRUE(isBlack(icon.pixel(corner)));
     EXPECT_GT(count(icon, icon.rect(), isYellow), 80);
     EXPECT_GT(count(icon, icon.rect(), isRed), 40);
+}
+
+namespace {
+
+// Mean difference of the colour channels, 0 to 255, of two pictures of one size.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+} // namespace
+
+TEST(Assets, LargerIconsAreTheSamePictureAtTheirSizes)
+{
+    const QImage icon = load(assets::kIcon).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage large(QStringLiteral(VORNAKS_ASSETS_DIR "/icon_%1.png").arg(size));
+        ASSERT_FALSE(large.isNull());
+        EXPECT_EQ(large.size(), QSize(size, size));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+            EXPECT_TRUE(isBlack(large.pixel(corner)));
+        const QImage shrunk = large.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        // Turned round, the same shapes land elsewhere: far apart. Same
+        // picture: within what the 16 colours and the shrinking leave.
+        const double same = meanDifference(shrunk, icon);
+        const double turned = meanDifference(shrunk.mirrored(true, true), icon);
+        EXPECT_LT(same, 5.0);
+        EXPECT_GT(turned, 20.0);
+    }
 }

@@ -37,11 +37,13 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QList<QRgb> grey{kGlyphGrey.rgb()};
-    const bool ok = write(folder, "title.png", drawTitle())
+    bool ok = write(folder, "title.png", drawTitle())
         && write(folder, "command_bar.png", drawCommandBar())
         && write(folder, "glyph_fifty.png", toIndexed(glyphStrip(drawFiftyFifty()), 256, grey))
         && write(folder, "glyph_audience.png", toIndexed(glyphStrip(drawAudience()), 256, grey))
         && write(folder, "glyph_phone.png", toIndexed(glyphStrip(drawPhone()), 256, grey))
         && write(folder, "icon.png", toIndexed(drawIcon(), 16, {qRgb(0, 0, 0)}));
+    for (const int size : kLargerIconSizes)
+        ok = ok && write(folder, qPrintable(largerIconName(size)), drawIcon(size));
     return ok ? 0 : 1;
 }

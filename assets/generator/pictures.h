@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPainterPath>
 #include <QString>
 
@@ -18,8 +19,12 @@ QImage drawPhone();
 // 160 x 40 strip: picture, grey (disabled), grey (pressed), picture crossed out.
 extern const QColor kGlyphGrey;
 QImage glyphStrip(const QImage &picture);
-// 32 x 32, RGB (reduced to 16 colours when written).
-QImage drawIcon();
+// The application icon, `size` pixels square, RGB; at 32 x 32 it is reduced
+// to 16 colours when written.
+QImage drawIcon(int size = 32);
+// The sizes the icon is also written at, and the file name of each.
+extern const QList<int> kLargerIconSizes;
+QString largerIconName(int size);
 
 // Outline of `text` set in the font file at `pixelSize`, baseline at y = 0.
 // Fonts are taken from their files, not looked up by family, so the pictures
