@@ -24,28 +24,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
 for tool in xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps test installs it)"
 done
-
+. "$(dirname "$0")/../support/virtual_display.sh"
 # The size of the VNC server's screen.
 screen_w=800 screen_h=600
-for n in $(seq 141 190); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-[ -n "${display:-}" ] || { echo "SKIP: no free display number"; exit 77; }
-Xvfb "$display" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if ! [ -e "/tmp/.X11-unix/X${display#:}" ]; then
-  echo "SKIP: Xvfb could not start"; cat "$work/xvfb.log"; exit 77
-fi
-export DISPLAY=$display
+start_virtual_display "${screen_w}x${screen_h}" "$work/xvfb.log" || exit 77
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 wm_pid=$("$window_manager" "$work/wm.log") || { cat "$work/wm.log"; fail "the window manager did not start"; }
@@ -60,7 +45,6 @@ placed_x=$X placed_y=$Y
 
 state() { xprop -id "$window" WM_STATE | sed -n 's/.*window state: //p'; }
 viewable() { xwininfo -id "$window" | grep -q 'Map State: IsViewable'; }
-wait_for() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; "$@"; }
 is_iconic() { [ "$(state)" = Iconic ] && ! viewable; }
 is_normal() { [ "$(state)" = Normal ] && viewable; }
 # Client coordinates are 2 pixels in from the window edge.
