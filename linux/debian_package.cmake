@@ -25,6 +25,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vornaks.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-comic-neue, fonts-texgyre, fonts-urw-base35")
 set(CPACK_STRIP_FILES ON)
+# One package of everything but the programs in bin/: it has its own copy of
+# them in games/.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL Unspecified debian_programs)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 include(CPack)
