@@ -1,0 +1,88 @@
+#include "tools/fit_check.h"
+
+#include "tools/text_wrap.h"
+
+namespace banktool {
+
+namespace {
+
+// Answer buttons: 205 × 33, Times New Roman 19 px regular, the caption
+// centred on one line. Each side keeps 8 px: from the edge, the outline of
+// the default button (1 px), the 3D frame (2 px), a gap (1 px) and the
+// focus rectangle (1 px, 4 px inside the edge); 2 px more so that no letter
+// touches its dotted line, and 1 px for the caption's shift to the right
+// while the button is held down (a centred caption needs it on both sides).
+constexpr int kButtonWidth = 205;
+constexpr int kButtonSideMargin = 1 + 2 + 1 + 1 + 2 + 1;
+const FontRequest kCaptionFont{"Times New Roman", 19, false};
+
+// Question area: 417 × 145, Arial 16 px bold, a read-only multi-line edit
+// control with a border, wrapping at words, without a scroll bar. Its text
+// runs in the formatting rectangle: the sunken border takes 2 px a side,
+// the rectangle lies 1 px inside it, and for a TrueType font the control
+// keeps a margin left and right of half the font's average letter width
+// (a to z and A to Z, rounded): 5 px for this font, so lines are 401 px
+// wide. Only whole lines show: 139 px of height over 19 px lines is 7.
+// Qt's plain text edit gives more room (407 px, 7 lines of 18 px), so what
+// fits here fits in both windows.
+constexpr int kAreaWidth = 417;
+constexpr int kAreaHeight = 145;
+constexpr int kAreaInset = 2 + 1;
+const FontRequest kQuestionFont{"Arial", 16, true};
+
+constexpr const char32_t* kLetters = U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+int editMargin(const TextMeasure& font)
+{
+    const int averageLetter = (font.width(kLetters) / 26 + 1) / 2;
+    return averageLetter / 2;
+}
+
+// UTF-8 as code points; the input comes from the codec and is well formed.
+std::u32string codePoints(const std::string& utf8)
+{
+    std::u32string text;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        text.push_back(c);
+        i += length;
+    }
+    return text;
+}
+
+}  // namespace
+
+FitCheck::FitCheck()
+    : captionFont_(openTextMeasure(kCaptionFont)), questionFont_(openTextMeasure(kQuestionFont)),
+      captionWidthLimit_(kButtonWidth - 2 * kButtonSideMargin),
+      questionWidthLimit_(kAreaWidth - 2 * (kAreaInset + editMargin(*questionFont_))),
+      questionLineLimit_((kAreaHeight - 2 * kAreaInset) / questionFont_->lineHeight())
+{
+}
+
+void FitCheck::check(const std::vector<Question>& questions, Faults& faults) const
+{
+    for (const Question& q : questions) {
+        if (!q.complete)
+            continue;
+        const int lines = wrappedLineCount(*questionFont_, codePoints(utf8Of(q.text)), questionWidthLimit_);
+        if (lines > questionLineLimit_)
+            faults.add(q.place, "the question takes " + std::to_string(lines) + " lines; the question area shows " +
+                                    std::to_string(questionLineLimit_));
+        for (std::size_t a = 0; a < kAnswerCount; ++a) {
+            const std::string letter(1, static_cast<char>('A' + a));
+            const std::string answer = utf8Of(q.answers[a]);
+            const int width = captionFont_->width(codePoints(letter + ": " + answer));
+            if (width > captionWidthLimit_)
+                faults.add(q.answerPlace(a), "answer " + letter + " \"" + answer + "\" is " + std::to_string(width) +
+                                                 " px wide with its letter; an answer button shows " +
+                                                 std::to_string(captionWidthLimit_));
+        }
+    }
+}
+
+}  // namespace banktool

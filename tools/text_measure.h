@@ -1,0 +1,44 @@
+#pragma once
+// Widths of text in the font of one of the game's controls. The window asks
+// for a font by family, character height and weight; the character height
+// is the em size in pixels (a negative LOGFONT height on Windows, the pixel
+// size in Qt), and so it is here. On Windows GDI measures with the fonts
+// themselves; elsewhere FreeType measures with metric-compatible stand-ins
+// (Liberation Serif for Times New Roman, Liberation Sans for Arial), whose
+// advance widths are the same, so what fits here fits there.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace banktool {
+
+struct FontRequest {
+    std::string family;
+    int pixelHeight = 0;
+    bool bold = false;
+};
+
+// Neither the family nor its stand-in is installed.
+class FontNotFound : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TextMeasure {
+public:
+    virtual ~TextMeasure() = default;
+
+    // Width in pixels of the text on one line: the sum of the characters'
+    // whole-pixel advance widths, without kerning, as GDI reports it.
+    virtual int width(std::u32string_view text) const = 0;
+    // Height of a line of text in pixels, without extra leading: the height
+    // a Windows edit control gives each of its lines.
+    virtual int lineHeight() const = 0;
+};
+
+// Raises FontNotFound, with a message fit to show to the user.
+std::unique_ptr<TextMeasure> openTextMeasure(const FontRequest& font);
+
+}  // namespace banktool
