@@ -12,7 +12,8 @@ namespace {
 class EvenFont final : public banktool::TextMeasure {
 public:
     int width(std::u32string_view text) const override { return static_cast<int>(text.size()) * 10; }
-    int lineHeight() const override { return 19; }
+    int lineHeight() const override { return 17; }
+    int lineGap() const override { return 1; }
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "tools/text_wrap.h"
 
+#include <algorithm>
+
 namespace banktool {
 
 namespace {
@@ -17,17 +19,20 @@ constexpr int kButtonSideMargin = 1 + 2 + 1 + 1 + 2 + 1;
 const FontRequest kCaptionFont{"Times New Roman", 19, false};
 
 // Question area: 417 × 145, Arial 16 px bold, a read-only multi-line edit
-// control with a border, wrapping at words, without a scroll bar. Its text
-// runs in the formatting rectangle: the sunken border takes 2 px a side,
-// the rectangle lies 1 px inside it, and for a TrueType font the control
-// keeps a margin left and right of half the font's average letter width
-// (a to z and A to Z, rounded): 5 px for this font, so lines are 401 px
-// wide. Only whole lines show: 139 px of height over 19 px lines is 7.
-// Qt's plain text edit gives more room (407 px, 7 lines of 18 px), so what
-// fits here fits in both windows.
+// control with a border, wrapping at words, without a scroll bar. On
+// Windows its text runs in the formatting rectangle: the sunken border
+// takes 2 px a side, the rectangle lies 1 px inside it, and for a TrueType
+// font the control keeps a margin left and right of half the font's
+// average letter width (a to z and A to Z, rounded): 5 px for this font,
+// so lines are 401 px wide; it shows the whole lines of the font's height
+// (17 px) that fit in 139 px: 8. Qt's plain text edit has a 1 px frame and
+// a 4 px document margin, so 407 px by 135 px, and spaces its lines by the
+// height plus the font's external leading (18 px): 7 lines. A question
+// must fit both: 401 px wide, 7 lines.
 constexpr int kAreaWidth = 417;
 constexpr int kAreaHeight = 145;
-constexpr int kAreaInset = 2 + 1;
+constexpr int kEditInset = 2 + 1;
+constexpr int kQtInset = 1 + 4;
 const FontRequest kQuestionFont{"Arial", 16, true};
 
 constexpr const char32_t* kLetters = U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -59,9 +64,11 @@ std::u32string codePoints(const std::string& utf8)
 FitCheck::FitCheck()
     : captionFont_(openTextMeasure(kCaptionFont)), questionFont_(openTextMeasure(kQuestionFont)),
       captionWidthLimit_(kButtonWidth - 2 * kButtonSideMargin),
-      questionWidthLimit_(kAreaWidth - 2 * (kAreaInset + editMargin(*questionFont_))),
-      questionLineLimit_((kAreaHeight - 2 * kAreaInset) / questionFont_->lineHeight())
+      questionWidthLimit_(kAreaWidth - 2 * (kEditInset + editMargin(*questionFont_)))
 {
+    const int editLines = (kAreaHeight - 2 * kEditInset) / questionFont_->lineHeight();
+    const int qtLines = (kAreaHeight - 2 * kQtInset) / (questionFont_->lineHeight() + questionFont_->lineGap());
+    questionLineLimit_ = std::min(editLines, qtLines);
 }
 
 void FitCheck::check(const std::vector<Question>& questions, Faults& faults) const

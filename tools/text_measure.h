@@ -33,9 +33,12 @@ public:
     // Width in pixels of the text on one line: the sum of the characters'
     // whole-pixel advance widths, without kerning, as GDI reports it.
     virtual int width(std::u32string_view text) const = 0;
-    // Height of a line of text in pixels, without extra leading: the height
-    // a Windows edit control gives each of its lines.
+    // Height of the font in pixels, ascent and descent: the height a Windows
+    // edit control gives each of its lines.
     virtual int lineHeight() const = 0;
+    // The space the font asks for between lines beyond that (its external
+    // leading), which Qt's text layout adds.
+    virtual int lineGap() const = 0;
 };
 
 // Raises FontNotFound, with a message fit to show to the user.

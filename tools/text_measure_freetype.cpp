@@ -10,6 +10,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <strings.h>
@@ -98,13 +99,19 @@ public:
             FT_Done_FreeType(library_);
             throw FontNotFound("cannot read the font file " + file.path + " (" + describe(font) + ")");
         }
-        // A line is as high as the font's Windows ascent and descent, each
-        // rounded up to a whole pixel: no renderer gives these fonts more.
+        // GDI's metrics of a TrueType font: the Windows ascent and descent,
+        // each rounded to whole pixels, and as external leading what the
+        // line gap adds beyond them.
         const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+        const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face_, FT_SFNT_HHEA));
         const double scale = static_cast<double>(font.pixelHeight) / face_->units_per_EM;
         const double ascent = os2 ? os2->usWinAscent : face_->ascender;
         const double descent = os2 ? os2->usWinDescent : -face_->descender;
-        lineHeight_ = static_cast<int>(std::ceil(ascent * scale) + std::ceil(descent * scale));
+        lineHeight_ = static_cast<int>(std::lround(ascent * scale) + std::lround(descent * scale));
+        if (hhea) {
+            const double gap = hhea->Line_Gap - ((ascent + descent) - (hhea->Ascender - hhea->Descender));
+            lineGap_ = static_cast<int>(std::lround(std::max(0.0, gap) * scale));
+        }
     }
     ~FreeTypeMeasure() override
     {
@@ -123,6 +130,7 @@ public:
     }
 
     int lineHeight() const override { return lineHeight_; }
+    int lineGap() const override { return lineGap_; }
 
 private:
     // The design advance rounded to whole pixels, as GDI sets glyphs; a
@@ -142,6 +150,7 @@ private:
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
     int lineHeight_ = 0;
+    int lineGap_ = 0;
     mutable std::unordered_map<char32_t, int> advances_;
 };
 

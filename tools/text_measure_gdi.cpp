@@ -52,6 +52,7 @@ public:
             throw FontNotFound("no font to measure text with: " + name + " is not installed");
         }
         lineHeight_ = metrics.tmHeight;
+        lineGap_ = metrics.tmExternalLeading;
     }
     ~GdiMeasure() override { release(); }
     GdiMeasure(const GdiMeasure&) = delete;
@@ -67,6 +68,7 @@ public:
     }
 
     int lineHeight() const override { return lineHeight_; }
+    int lineGap() const override { return lineGap_; }
 
 private:
     void release()
@@ -86,6 +88,7 @@ private:
     HFONT font_ = nullptr;
     HGDIOBJ old_ = nullptr;
     int lineHeight_ = 0;
+    int lineGap_ = 0;
 };
 
 }  // namespace
