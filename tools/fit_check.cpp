@@ -1,7 +1,5 @@
 #include "tools/fit_check.h"
 
-#include "tools/text_wrap.h"
-
 #include <algorithm>
 
 namespace banktool {
@@ -35,39 +33,46 @@ constexpr int kEditInset = 2 + 1;
 constexpr int kQtInset = 1 + 4;
 const FontRequest kQuestionFont{"Arial", 16, true};
 
-constexpr const char32_t* kLetters = U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-int editMargin(const TextMeasure& font)
+// The first character of UTF-8 text.
+char32_t firstCharacter(std::string_view utf8)
 {
-    const int averageLetter = (font.width(kLetters) / 26 + 1) / 2;
-    return averageLetter / 2;
+    const auto lead = static_cast<unsigned char>(utf8.front());
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length && k < utf8.size(); ++k)
+        c = (c << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3Fu);
+    return c;
 }
 
-// UTF-8 as code points; the input comes from the codec and is well formed.
-std::u32string codePoints(const std::string& utf8)
+// The advance of each Windows-1251 character in the font, through the
+// codec; a byte without a character is measured as the '?' shown for it.
+CharWidths widthsIn(const TextMeasure& font)
 {
-    std::u32string text;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        text.push_back(c);
-        i += length;
-    }
-    return text;
+    CharWidths widths{};
+    for (std::size_t b = 0; b < widths.size(); ++b)
+        widths[b] = font.advance(firstCharacter(utf8Of(std::string(1, static_cast<char>(b)))));
+    return widths;
+}
+
+// Half the average letter width, rounded as the edit control rounds it.
+int editMargin(const CharWidths& widths)
+{
+    const int letters = textWidth("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", widths);
+    return (letters / 26 + 1) / 2 / 2;
 }
 
 }  // namespace
 
 FitCheck::FitCheck()
-    : captionFont_(openTextMeasure(kCaptionFont)), questionFont_(openTextMeasure(kQuestionFont)),
-      captionWidthLimit_(kButtonWidth - 2 * kButtonSideMargin),
-      questionWidthLimit_(kAreaWidth - 2 * (kEditInset + editMargin(*questionFont_)))
 {
-    const int editLines = (kAreaHeight - 2 * kEditInset) / questionFont_->lineHeight();
-    const int qtLines = (kAreaHeight - 2 * kQtInset) / (questionFont_->lineHeight() + questionFont_->lineGap());
+    const auto captionFont = openTextMeasure(kCaptionFont);
+    const auto questionFont = openTextMeasure(kQuestionFont);
+    captionWidths_ = widthsIn(*captionFont);
+    questionWidths_ = widthsIn(*questionFont);
+    captionWidthLimit_ = kButtonWidth - 2 * kButtonSideMargin;
+    questionWidthLimit_ = kAreaWidth - 2 * (kEditInset + editMargin(questionWidths_));
+    const int editLines = (kAreaHeight - 2 * kEditInset) / questionFont->lineHeight();
+    const int qtLines = (kAreaHeight - 2 * kQtInset) / (questionFont->lineHeight() + questionFont->lineGap());
     questionLineLimit_ = std::min(editLines, qtLines);
 }
 
@@ -76,17 +81,16 @@ void FitCheck::check(const std::vector<Question>& questions, Faults& faults) con
     for (const Question& q : questions) {
         if (!q.complete)
             continue;
-        const int lines = wrappedLineCount(*questionFont_, codePoints(utf8Of(q.text)), questionWidthLimit_);
+        const int lines = wrappedLineCount(q.text, questionWidths_, questionWidthLimit_);
         if (lines > questionLineLimit_)
             faults.add(q.place, "the question takes " + std::to_string(lines) + " lines; the question area shows " +
                                     std::to_string(questionLineLimit_));
         for (std::size_t a = 0; a < kAnswerCount; ++a) {
             const std::string letter(1, static_cast<char>('A' + a));
-            const std::string answer = utf8Of(q.answers[a]);
-            const int width = captionFont_->width(codePoints(letter + ": " + answer));
+            const int width = textWidth(letter + ": " + q.answers[a], captionWidths_);
             if (width > captionWidthLimit_)
-                faults.add(q.answerPlace(a), "answer " + letter + " \"" + answer + "\" is " + std::to_string(width) +
-                                                 " px wide with its letter; an answer button shows " +
+                faults.add(q.answerPlace(a), "answer " + letter + " \"" + utf8Of(q.answers[a]) + "\" is " +
+                                                 std::to_string(width) + " px wide with its letter; an answer button shows " +
                                                  std::to_string(captionWidthLimit_));
         }
     }

@@ -5,8 +5,8 @@
 #include "tools/faults.h"
 #include "tools/question.h"
 #include "tools/text_measure.h"
+#include "tools/text_wrap.h"
 
-#include <memory>
 #include <vector>
 
 namespace banktool {
@@ -27,8 +27,8 @@ public:
     int questionLineLimit() const { return questionLineLimit_; }
 
 private:
-    std::unique_ptr<TextMeasure> captionFont_;
-    std::unique_ptr<TextMeasure> questionFont_;
+    CharWidths captionWidths_{};
+    CharWidths questionWidths_{};
     int captionWidthLimit_ = 0;
     int questionWidthLimit_ = 0;
     int questionLineLimit_ = 0;

@@ -10,7 +10,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace banktool {
 
@@ -30,9 +29,10 @@ class TextMeasure {
 public:
     virtual ~TextMeasure() = default;
 
-    // Width in pixels of the text on one line: the sum of the characters'
-    // whole-pixel advance widths, without kerning, as GDI reports it.
-    virtual int width(std::u32string_view text) const = 0;
+    // Advance width of a character in whole pixels. A line of text is as
+    // wide as the sum of its characters' advances: GDI sets text without
+    // kerning.
+    virtual int advance(char32_t c) const = 0;
     // Height of the font in pixels, ascent and descent: the height a Windows
     // edit control gives each of its lines.
     virtual int lineHeight() const = 0;

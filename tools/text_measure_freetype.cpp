@@ -14,7 +14,6 @@
 #include <cmath>
 #include <optional>
 #include <strings.h>
-#include <unordered_map>
 #include <vector>
 
 namespace banktool {
@@ -121,37 +120,23 @@ public:
     FreeTypeMeasure(const FreeTypeMeasure&) = delete;
     FreeTypeMeasure& operator=(const FreeTypeMeasure&) = delete;
 
-    int width(std::u32string_view text) const override
+    // The design advance rounded to whole pixels, as GDI sets glyphs; a
+    // character the font lacks takes the width of its missing-glyph box.
+    int advance(char32_t c) const override
     {
-        int total = 0;
-        for (const char32_t c : text)
-            total += advance(c);
-        return total;
+        if (FT_Load_Glyph(face_, FT_Get_Char_Index(face_, c), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+            return 0;
+        return static_cast<int>((face_->glyph->advance.x + 32) >> 6);
     }
 
     int lineHeight() const override { return lineHeight_; }
     int lineGap() const override { return lineGap_; }
 
 private:
-    // The design advance rounded to whole pixels, as GDI sets glyphs; a
-    // character the font lacks takes the width of its missing-glyph box.
-    int advance(char32_t c) const
-    {
-        const auto known = advances_.find(c);
-        if (known != advances_.end())
-            return known->second;
-        int pixels = 0;
-        if (FT_Load_Glyph(face_, FT_Get_Char_Index(face_, c), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
-            pixels = static_cast<int>((face_->glyph->advance.x + 32) >> 6);
-        advances_.emplace(c, pixels);
-        return pixels;
-    }
-
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
     int lineHeight_ = 0;
     int lineGap_ = 0;
-    mutable std::unordered_map<char32_t, int> advances_;
 };
 
 }  // namespace

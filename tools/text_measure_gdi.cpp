@@ -12,16 +12,6 @@ namespace banktool {
 
 namespace {
 
-std::wstring widened(std::u32string_view text)
-{
-    // The texts come from Windows-1251, so every character is in the BMP.
-    std::wstring wide;
-    wide.reserve(text.size());
-    for (const char32_t c : text)
-        wide.push_back(static_cast<wchar_t>(c));
-    return wide;
-}
-
 std::wstring widened(const std::string& ascii)
 {
     return std::wstring(ascii.begin(), ascii.end());
@@ -58,11 +48,12 @@ public:
     GdiMeasure(const GdiMeasure&) = delete;
     GdiMeasure& operator=(const GdiMeasure&) = delete;
 
-    int width(std::u32string_view text) const override
+    int advance(char32_t c) const override
     {
-        const std::wstring wide = widened(text);
+        // The texts come from Windows-1251, so every character is in the BMP.
+        const auto wide = static_cast<wchar_t>(c);
         SIZE size{};
-        if (wide.empty() || !GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size))
+        if (!GetTextExtentPoint32W(dc_, &wide, 1, &size))
             return 0;
         return static_cast<int>(size.cx);
     }

@@ -1,58 +1,65 @@
 #include "tools/text_wrap.h"
 
-#include <algorithm>
-
 namespace banktool {
 
 namespace {
 
-// How many of the word's letters fit in the width; at least one, as the
-// edit control puts one letter on a line however narrow.
-std::size_t lettersThatFit(const TextMeasure& font, std::u32string_view word, int lineWidth)
+int widthOf(char c, const CharWidths& widths)
 {
-    std::size_t n = 1;
-    while (n < word.size() && font.width(word.substr(0, n + 1)) <= lineWidth)
-        ++n;
-    return n;
+    return widths[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
 
+int textWidth(std::string_view text, const CharWidths& widths)
+{
+    int total = 0;
+    for (const char c : text)
+        total += widthOf(c, widths);
+    return total;
+}
+
 // Breaking only at spaces, never after a hyphen or a dash as some renderers
 // also do, can only give as many lines as they do or more, so a text that
-// fits here fits in any of them.
-int wrappedLineCount(const TextMeasure& font, std::u32string_view text, int lineWidth)
+// fits here fits in any of them. One pass, however long the text.
+int wrappedLineCount(std::string_view text, const CharWidths& widths, int lineWidth)
 {
     int lines = 1;
-    int used = 0;  // width of the current line up to its last word
+    int used = 0;  // width of the current line up to its last letter
     bool lineHasWord = false;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const std::size_t wordStart = std::min(text.find_first_not_of(U' ', pos), text.size());
-        const std::size_t wordEnd = std::min(text.find(U' ', wordStart), text.size());
-        const int spaces = font.width(text.substr(pos, wordStart - pos));
-        std::u32string_view word = text.substr(wordStart, wordEnd - wordStart);
-        pos = wordEnd;
-        if (word.empty())
+        int spaces = 0;
+        for (; pos < text.size() && text[pos] == ' '; ++pos)
+            spaces += widthOf(' ', widths);
+        const std::size_t wordStart = pos;
+        int word = 0;
+        for (; pos < text.size() && text[pos] != ' '; ++pos)
+            word += widthOf(text[pos], widths);
+        if (pos == wordStart)
             break;  // spaces at the end of the text take no room
 
-        const int wordWidth = font.width(word);
-        if (used + spaces + wordWidth <= lineWidth) {
-            used += spaces + wordWidth;
+        if (used + spaces + word <= lineWidth) {
+            used += spaces + word;
             lineHasWord = true;
             continue;
         }
         // The word starts a new line, unless it is the first one, which
-        // stays after the spaces the text starts with.
-        int indent = lineHasWord ? 0 : spaces;
+        // stays after the spaces the text starts with; a word too wide for
+        // a line goes on letter by letter, at least one to a line.
         if (lineHasWord)
             ++lines;
-        while (indent + font.width(word) > lineWidth) {
-            word.remove_prefix(lettersThatFit(font, word, lineWidth - indent));
-            ++lines;
-            indent = 0;
+        used = lineHasWord ? 0 : spaces;
+        bool lineHasLetter = false;
+        for (std::size_t i = wordStart; i < pos; ++i) {
+            const int letter = widthOf(text[i], widths);
+            if (lineHasLetter && used + letter > lineWidth) {
+                ++lines;
+                used = 0;
+            }
+            used += letter;
+            lineHasLetter = true;
         }
-        used = indent + font.width(word);
         lineHasWord = true;
     }
     return lines;
