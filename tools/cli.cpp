@@ -267,7 +267,9 @@ int check(const Options& o, std::ostream& err)
     checkRepeats(banks, faults);
     std::optional<std::string> noFont;
     try {
-        const FitCheck fit;
+        // The fonts do not change while the process runs; tests and the
+        // fuzzer run many checks in one. A failed opening is tried again.
+        static const FitCheck fit;
         fit.check(sources, faults);
         fit.check(banks, faults);
     } catch (const FontNotFound& e) {

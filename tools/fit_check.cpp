@@ -33,24 +33,25 @@ constexpr int kEditInset = 2 + 1;
 constexpr int kQtInset = 1 + 4;
 const FontRequest kQuestionFont{"Arial", 16, true};
 
-// The first character of UTF-8 text.
-char32_t firstCharacter(std::string_view utf8)
-{
-    const auto lead = static_cast<unsigned char>(utf8.front());
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length && k < utf8.size(); ++k)
-        c = (c << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3Fu);
-    return c;
-}
-
-// The advance of each Windows-1251 character in the font, through the
-// codec; a byte without a character is measured as the '?' shown for it.
+// The advance of each Windows-1251 character in the font. The 256 bytes go
+// through the codec at once; a byte without a character becomes the one
+// '?' shown for it.
 CharWidths widthsIn(const TextMeasure& font)
 {
+    std::string bytes(256, '\0');
+    for (std::size_t b = 0; b < bytes.size(); ++b)
+        bytes[b] = static_cast<char>(b);
+    const std::string utf8 = utf8Of(bytes);
     CharWidths widths{};
-    for (std::size_t b = 0; b < widths.size(); ++b)
-        widths[b] = font.advance(firstCharacter(utf8Of(std::string(1, static_cast<char>(b)))));
+    std::size_t i = 0;
+    for (int& width : widths) {
+        const auto lead = static_cast<unsigned char>(utf8[i++]);
+        const int continuations = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        char32_t c = continuations == 0 ? lead : lead & (0x3Fu >> continuations);
+        for (int k = 0; k < continuations; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3Fu);
+        width = font.advance(c);
+    }
     return widths;
 }
 

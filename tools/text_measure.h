@@ -19,7 +19,8 @@ struct FontRequest {
     bool bold = false;
 };
 
-// Neither the family nor its stand-in is installed.
+// Neither the family nor its stand-in is installed, or its file cannot be
+// read.
 class FontNotFound : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
