@@ -43,6 +43,13 @@ std::string readAll(const std::filesystem::path& path)
 
 }  // namespace
 
+// fontconfig loads its configuration on first use and keeps it for the
+// life of the process; that is no leak of the check's.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)

@@ -296,7 +296,7 @@ const std::string kHugeQuestion(50u << 20, '\xE0');  // 50 MiB of 'а'
 
 std::string hugeLine()
 {
-    return game::encodeLine(kHugeQuestion + "*тема*#да*нет*может быть*не знаю*");
+    return game::encodeLine(kHugeQuestion + rtl::utf8ToCp1251("*тема*#да*нет*может быть*не знаю*"));
 }
 
 void expectEmptyQuestion(const game::TForm1& form, const RecordingView& view)
@@ -415,7 +415,8 @@ const Case kCases[] = {
          EXPECT_TRUE(form.fields[1] == kHugeQuestion);
          EXPECT_EQ(form.correctAnswer, 1);
      },
-     false, [] {}, ToolExpectation{0, ""}},
+     // 44 letters "а" of 9 px to a line of the question area, 401 px.
+     false, [] {}, ToolExpectation{1, "bank0.txt:1: the question takes 1191564 lines; the question area shows 7"}},
     {"a bank that cannot be read (device error)",
      [] {
          writeGoodBanks();

@@ -2,6 +2,9 @@
 
 #include "runtime/cp1251.h"
 #include "tests/bank_tool_fixture.h"
+#include "tools/fit_check.h"
+
+#include <array>
 
 using namespace bank_tool_testing;
 using testing_support::ScratchDir;
@@ -201,4 +204,64 @@ TEST(BankToolCheck, TellsBanksFromSourcesByContent)
             EXPECT_TRUE(run.faultLines().front().starts_with(c.firstFault)) << run.err;
         }
     }
+}
+
+namespace {
+
+// A record with its own four answers; the first is the correct one.
+std::string recordWith(const std::string& question, const std::array<std::string, 4>& answers)
+{
+    std::string text = "? " + question + "\n= тема\n";
+    for (std::size_t a = 0; a < answers.size(); ++a)
+        text += (a == 0 ? "+ " : "- ") + answers[a] + "\n";
+    return text;
+}
+
+// A word that takes more than half a line of the question area, so that
+// each one stands on a line of its own.
+std::string wordLines(int count)
+{
+    std::string text = "Достопримечательность";
+    for (int i = 1; i < count; ++i)
+        text += " Достопримечательность";
+    return text;
+}
+
+}  // namespace
+
+TEST(BankToolCheck, FindsCaptionsAndQuestionsThatDoNotFitAtTheirLines)
+{
+    const std::string capital = "Какой город — столица Австралии?";
+    const std::vector<Case> cases = {
+        {"short captions", "s.txt", kHead + recordWith(capital, {"Канберра", "Сидней", "Мельбурн", "Перт"}), {}},
+        {"a caption too wide", "s.txt", kHead + recordWith("Кто?", {"Михаил Барклай-де-Толли", "Кутузов", "Багратион", "Ней"}),
+         {{5, "answer A \"Михаил Барклай-де-Толли\" is 238 px wide with its letter; an answer button shows 189"}}},
+        {"the same caption under D", "s.txt", kHead + recordWith("Кто?", {"Кутузов", "Багратион", "Ней", "Михаил Барклай-де-Толли"}),
+         {{8, "answer D \"Михаил Барклай-де-Толли\" is 238 px wide"}}},
+        {"a caption just as wide as the button shows", "s.txt",
+         kHead + recordWith("Кто?", {"Дмитрий Менделеев", "Бутлеров", "Зинин", "Марковников"}), {}},
+        {"a caption one pixel too wide", "s.txt",
+         kHead + recordWith("Кто?", {"Модест Мусоргский", "Глинка", "Бородин", "Кюи"}), {{5, "is 190 px wide"}}},
+        {"a question of seven lines", "s.txt", kHead + recordWith(wordLines(7), {"раз", "два", "три", "четыре"}), {}},
+        {"a question of eight lines", "s.txt", kHead + recordWith(wordLines(8), {"раз", "два", "три", "четыре"}),
+         {{3, "the question takes 8 lines; the question area shows 7"}}},
+        {"a long question and a long answer", "s.txt",
+         kHead + record("Первый") + "\n" +
+             recordWith(wordLines(9), {"раз", "два", "Поджелудочная железа", "четыре"}),
+         {{10, "the question takes 9 lines"}, {14, "answer C \"Поджелудочная железа\""}}},
+        {"a long question in a bank", "bank0.txt",
+         bankOf(numberedWith(5, 2, wordLines(9) + "*тема*#раз*два*три*четыре*")), {{3, "the question takes 9 lines"}}},
+        {"a wide caption in a bank", "bank0.txt",
+         bankOf(numberedWith(5, 4, "Кто?*тема*раз*два*#Михаил Барклай-де-Толли*четыре*")), {{5, "answer C \"Михаил Барклай-де-Толли\""}}},
+    };
+    for (const Case& c : cases)
+        expectFaults(c);
+}
+
+TEST(BankToolCheck, MeasuresWithTheRoomTheWindowGivesText)
+{
+    const banktool::FitCheck fit;
+    EXPECT_EQ(fit.captionWidthLimit(), 189);  // 205 px less 8 a side
+    EXPECT_EQ(fit.questionWidthLimit(), 401);  // 417 px less border, rectangle and 5 px margins
+    EXPECT_EQ(fit.questionLineLimit(), 7);
 }

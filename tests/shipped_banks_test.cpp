@@ -1,7 +1,8 @@
 // The banks built from banks/*.txt, played by the engine: every question
 // shown is the source's question of its block, with the source's answers,
 // and the source's correct answer wins the game. Also the layout the
-// sources keep: twenty questions a block, the correct answer spread evenly.
+// sources keep: at least fifty questions a block, every block of a bank the
+// same size, and the correct answers spread over A to D in every block.
 
 #include "game/tform1.h"
 #include "runtime/cp1251.h"
@@ -25,6 +26,10 @@ namespace {
 const std::filesystem::path kBanksDir = VORNAKS_SHIPPED_BANKS_DIR;
 const std::filesystem::path kSourcesDir = VORNAKS_BANK_SOURCES_DIR;
 
+constexpr std::size_t kLeastPerBlock = 50;
+// No letter holds the correct answer of more than 30 % of a block.
+constexpr std::size_t kMostPercentAtALetter = 30;
+
 // Every source question by its text as the player sees it (UTF-8).
 std::map<std::string, banktool::Question> sourceQuestions()
 {
@@ -46,7 +51,7 @@ std::map<std::string, banktool::Question> sourceQuestions()
 TEST(ShippedBanks, TheEngineWinsWholeGamesWithTheSourcesAnswers)
 {
     const auto byText = sourceQuestions();
-    ASSERT_EQ(byText.size(), 300u);
+    ASSERT_GE(byText.size(), 15u * kLeastPerBlock);
 
     ScratchDir dir;
     std::filesystem::copy_file(kBanksDir / "bank0.txt", "bank0.txt");
@@ -88,14 +93,37 @@ TEST(ShippedBanks, TheEngineWinsWholeGamesWithTheSourcesAnswers)
     }
 }
 
-TEST(ShippedBanks, EveryBlockHasTwentyQuestionsWithTheCorrectAnswerFiveTimesAtEachLetter)
+TEST(ShippedBanks, EveryBlockOfABankHoldsTheSameNumberOfQuestionsAndAtLeastFifty)
 {
-    std::map<int, std::array<int, 4>> positions;
+    std::map<int, std::size_t> sizes;
+    for (const auto& [text, q] : sourceQuestions())
+        ++sizes[q.block];
+    ASSERT_EQ(sizes.size(), 15u);
+    for (const banktool::BankLayout& bank : banktool::kBanks) {
+        const std::size_t size = sizes[bank.firstBlock];
+        EXPECT_GE(size, kLeastPerBlock) << bank.fileName;
+        for (int block = bank.firstBlock; block <= bank.lastBlock(); ++block)
+            EXPECT_EQ(sizes[block], size) << "block " << block << " of " << bank.fileName;
+        // The built bank holds every source question of its blocks, a line each.
+        EXPECT_EQ(banktool::readLines((kBanksDir / bank.fileName).string()).size(),
+                  size * static_cast<std::size_t>(bank.blockCount))
+            << bank.fileName;
+    }
+}
+
+TEST(ShippedBanks, NoLetterHoldsTheCorrectAnswerOfMoreThanThirtyPercentOfABlock)
+{
+    std::map<int, std::array<std::size_t, 4>> positions;
+    std::map<int, std::size_t> sizes;
     for (const auto& [text, q] : sourceQuestions()) {
         ASSERT_GE(q.correct(), 1) << text;
         ++positions[q.block][static_cast<std::size_t>(q.correct() - 1)];
+        ++sizes[q.block];
     }
     ASSERT_EQ(positions.size(), 15u);
     for (const auto& [block, counts] : positions)
-        EXPECT_EQ(counts, (std::array<int, 4>{5, 5, 5, 5})) << "block " << block;
+        for (std::size_t a = 0; a < counts.size(); ++a)
+            EXPECT_LE(counts[a] * 100, sizes[block] * kMostPercentAtALetter)
+                << "block " << block << ": " << counts[a] << " of " << sizes[block] << " at "
+                << static_cast<char>('A' + a);
 }

@@ -3,6 +3,7 @@
 #include "runtime/in_out_error.h"
 #include "tools/bank_file.h"
 #include "tools/checker.h"
+#include "tools/fit_check.h"
 #include "tools/input_files.h"
 #include "tools/source_reader.h"
 #include "tools/source_writer.h"
@@ -33,7 +34,8 @@ Commands:
            DIR/bank.txt (DIR is the current folder unless given); nothing is
            written while any source has a fault
   decode   write a bank as a readable source to FILE, or to standard output
-  check    report every fault of the files, each with file and line; banks
+  check    report every fault of the files, each with file and line, and
+           every question or answer too long for the game's window; banks
            and sources are told apart by their content
 
 Options:
@@ -263,7 +265,21 @@ int check(const Options& o, std::ostream& err)
     checkBlocks(sources, headers, false, "", faults);
     checkRepeats(sources, faults);
     checkRepeats(banks, faults);
-    return report(faults, "", err);
+    std::optional<std::string> noFont;
+    try {
+        // The fonts do not change while the process runs; tests and the
+        // fuzzer run many checks in one. A failed opening is tried again.
+        static const FitCheck fit;
+        fit.check(sources, faults);
+        fit.check(banks, faults);
+    } catch (const FontNotFound& e) {
+        noFont = e.what();
+    }
+    const int status = report(faults, "", err);
+    if (!noFont)
+        return status;
+    err << kProgram << ": " << *noFont << "; whether questions and answers fit was not checked\n";
+    return kExitFaults;
 }
 
 }  // namespace

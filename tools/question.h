@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace banktool {
 
@@ -27,6 +28,8 @@ struct Question {
     std::string note;
     std::array<std::string, kAnswerCount> answers;
     std::array<bool, kAnswerCount> marked{};
+    // The source lines of the answers; 0 in a bank, whose line holds them all.
+    std::array<int, kAnswerCount> answerLines{};
     // False when the record or line is broken in a way already reported, so
     // that checks of its contents would only repeat that fault.
     bool complete = true;
@@ -35,6 +38,8 @@ struct Question {
 
     // 1 to 4 when exactly one answer is marked, else 0.
     int correct() const;
+    // Where answer a (0 to 3) stands.
+    Place answerPlace(std::size_t a) const;
 };
 
 // The two bank files of the game and the blocks each holds.
@@ -53,5 +58,10 @@ inline constexpr std::array<BankLayout, 2> kBanks{kEasyBank, kMainBank};
 
 // The bank that holds the block; nullptr outside 1 to 15.
 const BankLayout* bankOfBlock(int block);
+
+// Windows-1251 text as UTF-8. A byte without a Unicode form, already
+// reported where the text was read, becomes '?' so that the rest can still
+// be shown and measured.
+std::string utf8Of(std::string_view cp1251);
 
 }  // namespace banktool

@@ -179,6 +179,7 @@ void Parser::recordLine(int number, std::string_view text)
         if (converted.starts_with(game::kCorrectMark))
             fault(number, "an answer must not start with \"#\": a bank marks the correct answer with it");
         q.answers[a] = std::move(converted);
+        q.answerLines[a] = number;
         q.marked[a] = marker == kRightMarker;
     }
 }

@@ -1,36 +1,16 @@
 #include "tools/source_writer.h"
 
-#include "runtime/cp1251.h"
 #include "tools/source_reader.h"
 
 namespace banktool {
 
 namespace {
 
-// Text the reader has already reported as faulty may hold bytes without a
-// Unicode form; those become '?' so that the rest can still be read.
-std::string toUtf8(std::string_view cp1251)
-{
-    std::string out;
-    std::size_t offset = 0;
-    while (offset < cp1251.size()) {
-        try {
-            out += rtl::cp1251ToUtf8(cp1251.substr(offset));
-            break;
-        } catch (const rtl::CodecError& e) {
-            out += rtl::cp1251ToUtf8(cp1251.substr(offset, e.offset()));
-            out += '?';
-            offset += e.offset() + 1;
-        }
-    }
-    return out;
-}
-
 void writeLine(std::ostream& out, char marker, std::string_view text)
 {
     out << marker;
     if (!text.empty())
-        out << ' ' << toUtf8(text);
+        out << ' ' << utf8Of(text);
     out << '\n';
 }
 
@@ -49,7 +29,7 @@ void writeSource(std::ostream& out, const std::vector<Question>& questions)
         out << '\n';
         if (!q.complete) {
             out << kCommentMarker << ' ' << q.place.file << ':' << q.place.line
-                << " is no question: " << toUtf8(q.plainLine) << '\n';
+                << " is no question: " << utf8Of(q.plainLine) << '\n';
             continue;
         }
         writeLine(out, kQuestionMarker, q.text);
