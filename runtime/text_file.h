@@ -11,6 +11,8 @@
 // opened for reading again but not written or deleted; a file open for
 // writing cannot be opened at all, nor deleted, until it is closed.
 
+#include "runtime/os_file.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -54,7 +56,7 @@ public:
 private:
     enum class Mode { Closed, Input, Output };
 
-    void openChecked(int flags, Mode mode);
+    void open(Mode mode);
     bool fill();
     // Reads up to and past the next line end, appending the line to `line`
     // unless it is null.
@@ -64,7 +66,7 @@ private:
     void requireOutput() const;
 
     std::string name_;
-    int fd_ = -1;
+    os::FileHandle file_ = os::kNoFile;
     Mode mode_ = Mode::Closed;
     std::vector<char> buffer_;
     std::size_t pos_ = 0;
