@@ -4,13 +4,15 @@
 #include <QPainterPath>
 
 // A yellow question mark struck through by a red bar, with a small red and a
-// small yellow dot at the free corners, on black.
-QImage drawIcon()
+// small yellow dot at the free corners, on black. Drawn on a 32-unit grid
+// scaled to the size asked for, so every size shows the same picture.
+QImage drawIcon(int size)
 {
-    QImage image(32, 32, QImage::Format_RGB32);
+    QImage image(size, size, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
 
     const QColor yellow(255, 255, 0);
     const QColor red(255, 0, 0);

@@ -18,8 +18,8 @@ QImage drawPhone();
 // 160 x 40 strip: picture, grey (disabled), grey (pressed), picture crossed out.
 extern const QColor kGlyphGrey;
 QImage glyphStrip(const QImage &picture);
-// 32 x 32, RGB (reduced to 16 colours when written).
-QImage drawIcon();
+// size x size, RGB; 32 x 32 is reduced to 16 colours when written.
+QImage drawIcon(int size = 32);
 
 // Outline of `text` set in the font file at `pixelSize`, baseline at y = 0.
 // Fonts are taken from their files, not looked up by family, so the pictures
