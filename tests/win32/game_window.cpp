@@ -245,7 +245,9 @@ MessageBoxSeen GameWindow::closeMessageBox()
         return {};
     }
     const MessageBoxSeen seen = *messageBox();
-    SendNotifyMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    // Posted like the user's own input: a box's modal loop checks whether it
+    // is done only after a posted message.
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     // The handler goes on once the box is gone.
     while (IsWindow(box) && std::chrono::steady_clock::now() < deadline)
         sleepBriefly();
