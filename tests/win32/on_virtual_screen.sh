@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Runs a Windows program that needs a screen under Wine on an Xvfb display of
+# its own, in the build's Wine prefix:
+#   on_virtual_screen.sh WINE_RUN PROGRAM [ARGUMENTS...]
+# WINE_RUN is the build's wrapper that runs a program in that prefix. The
+# prefix gets what a window test needs: the designed font families mapped to
+# installed look-alikes, so that text is laid out near to Windows', and
+# windows left unmanaged, since there is no window manager to wait for (Wine
+# waits two seconds for one each time a box closes).
+set -euo pipefail
+wine_run=$1
+shift
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
+
+settings=$(mktemp --suffix=.reg)
+xvfb_pid=
+cleanup() {
+    rm -f "$settings"
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    return 0
+}
+trap cleanup EXIT
+
+# A free display: the first whose lock file is not there and which starts.
+for display in $(seq 90 140); do
+    [ -e "/tmp/.X$display-lock" ] && continue
+    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ -e "/tmp/.X11-unix/X$display" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        export DISPLAY=":$display"
+        break
+    fi
+    xvfb_pid=
+done
+[ -n "${DISPLAY:-}" ] || { echo "no free display for Xvfb"; exit 1; }
+
+cat >"$settings" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Times New Roman"="Liberation Serif"
+"Arial"="Liberation Sans"
+"Comic Sans MS"="Comic Neue"
+"Bookman Old Style"="TeX Gyre Bonum"
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+"Decorated"="N"
+REG
+"$wine_run" regedit "$settings"
+"$wine_run" "$@"
