@@ -14,6 +14,7 @@ command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
 
 settings=$(mktemp --suffix=.reg)
 xvfb_pid=
+screen=
 cleanup() {
     rm -f "$settings"
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
@@ -32,12 +33,13 @@ for display in $(seq 90 140); do
         sleep 0.1
     done
     if [ -e "/tmp/.X11-unix/X$display" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        export DISPLAY=":$display"
+        screen=":$display"
         break
     fi
     xvfb_pid=
 done
-[ -n "${DISPLAY:-}" ] || { echo "no free display for Xvfb"; exit 1; }
+[ -n "$screen" ] || { echo "no free display for Xvfb"; exit 1; }
+export DISPLAY=$screen
 
 cat >"$settings" <<'REG'
 REGEDIT4
