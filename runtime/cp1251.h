@@ -1,5 +1,7 @@
 #pragma once
-// The Windows-1251 codec of the question files, through iconv.
+// The Windows-1251 codec of the question files, through the system's own
+// converters: iconv on POSIX (cp1251_posix.cpp), the code page functions on
+// Windows (cp1251_win32.cpp).
 
 #include <stdexcept>
 #include <string>

@@ -9,7 +9,7 @@ namespace {
 struct Fault {
     std::string name;
     Call call;
-    int err;
+    int code;
 };
 
 std::vector<Fault>& armed()
@@ -20,9 +20,9 @@ std::vector<Fault>& armed()
 
 }  // namespace
 
-void arm(std::string name, Call call, int err)
+void arm(std::string name, Call call, int code)
 {
-    armed().push_back({std::move(name), call, err});
+    armed().push_back({std::move(name), call, code});
 }
 
 void disarm()
@@ -34,7 +34,7 @@ int armedError(const std::string& name, Call call)
 {
     for (const auto& f : armed())
         if (f.call == call && f.name == name)
-            return f.err;
+            return f.code;
     return 0;
 }
 

@@ -10,7 +10,7 @@ namespace rtl {
 bool fileExists(const std::string& name);
 
 // Deletes the file; false when it is missing, open somewhere, read-only or
-// cannot be removed. Raises nothing.
+// cannot be removed. Raises nothing; on Windows GetLastError() tells why.
 bool deleteFile(const std::string& name);
 
 }  // namespace rtl

@@ -7,7 +7,8 @@
 
 namespace rtl {
 
-// Error codes in the numbering the game reports to the player.
+// Error codes in the numbering the game reports to the player: Windows' own
+// system error codes, which the Windows build passes on as they come.
 namespace ioCode {
 inline constexpr int FileNotFound = 2;
 inline constexpr int PathNotFound = 3;
@@ -30,9 +31,6 @@ inline constexpr int NotOpenForOutput = 105;
 
 // "File not found", "Invalid filename", ... or "I/O error <code>".
 std::string ioErrorText(int code);
-
-// Maps a POSIX errno value to the code of the same meaning.
-int ioCodeFromErrno(int err);
 
 class EInOutError : public std::runtime_error {
 public:

@@ -1,7 +1,5 @@
 #include "runtime/random.h"
 
-#include <chrono>
-
 namespace rtl {
 
 namespace {
@@ -16,12 +14,6 @@ void setRandomSeed(std::uint32_t value)
 std::uint32_t randomSeed()
 {
     return seed;
-}
-
-void randomize()
-{
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    seed = static_cast<std::uint32_t>(ticks);
 }
 
 int RandomInt(int n)

@@ -2,25 +2,13 @@
 
 #include "runtime/fault_seam.h"
 #include "runtime/in_out_error.h"
+#include "runtime/os_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace rtl {
-
-namespace {
-
-[[noreturn]] void raiseErrno(int err)
-{
-    throw EInOutError(ioCodeFromErrno(err));
-}
-
-}  // namespace
 
 TextFile::~TextFile()
 {
@@ -33,54 +21,12 @@ void TextFile::assign(std::string name)
     name_ = std::move(name);
 }
 
-void TextFile::openChecked(int flags, Mode mode)
+void TextFile::open(Mode mode)
 {
     if (name_.empty())
         throw EInOutError(ioCode::NotAssigned);
     closeQuietly();
-
-    const int fd = ::open(name_.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        const int err = errno;
-        // A missing folder on the way is reported apart from a missing file.
-        if (err == ENOENT) {
-            const auto slash = name_.find_last_of('/');
-            struct stat dir {};
-            if (slash != std::string::npos && slash != 0 && ::stat(name_.substr(0, slash).c_str(), &dir) != 0)
-                throw EInOutError(ioCode::PathNotFound);
-        }
-        raiseErrno(err);
-    }
-
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        raiseErrno(err);
-    }
-    // A folder where a file is expected is refused, as the platform does.
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        throw EInOutError(ioCode::AccessDenied);
-    }
-
-    if (mode == Mode::Output) {
-        // Writing a file that someone else has open is a sharing violation.
-        // An empty file is not truncated: on some file systems truncating to
-        // zero makes the next close wait for the data to reach the disk.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || (S_ISREG(st.st_mode) && st.st_size > 0 && ::ftruncate(fd, 0) != 0)) {
-            const int err = errno;
-            ::close(fd);
-            raiseErrno(err);
-        }
-    }
-    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-        const int err = errno;
-        ::close(fd);
-        raiseErrno(err);
-    }
-
-    fd_ = fd;
+    file_ = os::openFile(name_, mode == Mode::Output ? os::Access::Write : os::Access::Read);
     mode_ = mode;
     buffer_.resize(kBufferSize);
     pos_ = end_ = 0;
@@ -88,12 +34,12 @@ void TextFile::openChecked(int flags, Mode mode)
 
 void TextFile::reset()
 {
-    openChecked(O_RDONLY, Mode::Input);
+    open(Mode::Input);
 }
 
 void TextFile::rewrite()
 {
-    openChecked(O_WRONLY | O_CREAT, Mode::Output);
+    open(Mode::Output);
 }
 
 void TextFile::requireInput() const
@@ -114,19 +60,11 @@ void TextFile::requireOutput() const
 
 bool TextFile::fill()
 {
-    if (const int err = faults::armedError(name_, faults::Call::Read))
-        raiseErrno(err);
-    for (;;) {
-        const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            raiseErrno(errno);
-        }
-        pos_ = 0;
-        end_ = static_cast<std::size_t>(n);
-        return n > 0;
-    }
+    if (const int code = faults::armedError(name_, faults::Call::Read))
+        throw EInOutError(code);
+    end_ = os::readFile(file_, buffer_.data(), buffer_.size());
+    pos_ = 0;
+    return end_ > 0;
 }
 
 void TextFile::readLn(std::string& line)
@@ -182,22 +120,14 @@ bool TextFile::eof()
 
 void TextFile::flush()
 {
-    std::size_t done = 0;
-    if (const int err = faults::armedError(name_, faults::Call::Write); err != 0 && pos_ > 0) {
-        pos_ = 0;
-        raiseErrno(err);
-    }
-    while (done < pos_) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, pos_ - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            pos_ = 0;
-            raiseErrno(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    pos_ = 0;
+    // The buffer is given up whether or not it reaches the file, so that a
+    // failed write is not repeated by the close that follows.
+    const std::size_t size = std::exchange(pos_, 0);
+    if (size == 0)
+        return;
+    if (const int code = faults::armedError(name_, faults::Call::Write))
+        throw EInOutError(code);
+    os::writeFile(file_, buffer_.data(), size);
 }
 
 void TextFile::writeLn(std::string_view line)
@@ -221,7 +151,6 @@ void TextFile::close()
 {
     if (mode_ == Mode::Closed)
         throw EInOutError(ioCode::NotOpen);
-    int err = 0;
     if (mode_ == Mode::Output) {
         try {
             flush();
@@ -230,20 +159,19 @@ void TextFile::close()
             throw;
         }
     }
-    if (::close(fd_) != 0)
-        err = errno;
-    fd_ = -1;
+    const int code = os::closeFile(std::exchange(file_, os::kNoFile));
     mode_ = Mode::Closed;
     pos_ = end_ = 0;
-    if (err != 0 && err != EINTR)
-        raiseErrno(err);
+    if (code != 0)
+        throw EInOutError(code);
+    if (const int armed = faults::armedError(name_, faults::Call::Close))
+        throw EInOutError(armed);
 }
 
 void TextFile::closeQuietly() noexcept
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    if (file_ != os::kNoFile)
+        os::closeFile(std::exchange(file_, os::kNoFile));
     mode_ = Mode::Closed;
     pos_ = end_ = 0;
 }

@@ -7,8 +7,11 @@
 // longest line, never by the file. Every operation is checked and a failure
 // raises EInOutError.
 //
-// Sharing: an open file holds a shared advisory lock, so that deleteFile()
-// and rewrite() from this or another process see it as in use.
+// Sharing, across this and other processes: a file open for reading may be
+// opened for reading again but not written or deleted; a file open for
+// writing cannot be opened at all, nor deleted, until it is closed.
+
+#include "runtime/os_file.h"
 
 #include <cstddef>
 #include <string>
@@ -53,7 +56,7 @@ public:
 private:
     enum class Mode { Closed, Input, Output };
 
-    void openChecked(int flags, Mode mode);
+    void open(Mode mode);
     bool fill();
     // Reads up to and past the next line end, appending the line to `line`
     // unless it is null.
@@ -63,7 +66,7 @@ private:
     void requireOutput() const;
 
     std::string name_;
-    int fd_ = -1;
+    os::FileHandle file_ = os::kNoFile;
     Mode mode_ = Mode::Closed;
     std::vector<char> buffer_;
     std::size_t pos_ = 0;

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sys/stat.h>
+#include <filesystem>
 
 using testing_support::readBytes;
 using testing_support::RecordingView;
@@ -184,12 +184,12 @@ TEST(GameListErrors, BadFilesRaiseTheirErrorAndLeaveNothingOpen)
     } cases[] = {
         {"bank0.txt missing", [] { writeBank("bank.txt", numberedLines("h", 10)); }, 2},
         {"bank.txt missing", [] { writeBank("bank0.txt", numberedLines("e", 5)); }, 2},
-        {"bank0.txt a folder", [] { ::mkdir("bank0.txt", 0755); writeBank("bank.txt", numberedLines("h", 10)); }, 5},
-        {"bank.txt a folder", [] { writeBank("bank0.txt", numberedLines("e", 5)); ::mkdir("bank.txt", 0755); }, 5},
+        {"bank0.txt a folder", [] { std::filesystem::create_directory("bank0.txt"); writeBank("bank.txt", numberedLines("h", 10)); }, 5},
+        {"bank.txt a folder", [] { writeBank("bank0.txt", numberedLines("e", 5)); std::filesystem::create_directory("bank.txt"); }, 5},
         {"game list a folder", [] {
              writeBank("bank0.txt", numberedLines("e", 5));
              writeBank("bank.txt", numberedLines("h", 10));
-             ::mkdir("spisok.txt", 0755);
+             std::filesystem::create_directory("spisok.txt");
          }, 5},
     };
     for (const auto& c : cases) {

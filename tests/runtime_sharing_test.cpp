@@ -1,63 +1,37 @@
-// An open file cannot be deleted or rewritten, whether this program or a
-// second copy of it holds it open.
+// An open file cannot be deleted or written, whether this program or another
+// process holds it open; a file being written cannot be opened at all.
 
 #include "runtime/file_ops.h"
 #include "runtime/in_out_error.h"
 #include "runtime/text_file.h"
+#include "tests/support/other_process.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <filesystem>
+#include <functional>
 
 using rtl::deleteFile;
 using rtl::fileExists;
 using rtl::TextFile;
+using testing_support::OtherProcess;
+using testing_support::readBytes;
 using testing_support::ScratchDir;
 using testing_support::writeBytes;
 
 namespace {
 
-// Another process that holds `name` open for reading until released.
-class OtherProcessHolding {
-public:
-    explicit OtherProcessHolding(const std::string& name)
-    {
-        int ready[2], release[2];
-        if (::pipe(ready) != 0 || ::pipe(release) != 0)
-            throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ready[0]);
-            ::close(release[1]);
-            TextFile f(name);
-            f.reset();
-            char c = 1;
-            (void)!::write(ready[1], &c, 1);
-            (void)!::read(release[0], &c, 1);
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(release[0]);
-        char c;
-        if (::read(ready[0], &c, 1) != 1)
-            throw std::runtime_error("child did not open the file");
-        ::close(ready[0]);
-        release_ = release[1];
+void expectSharingViolation(const std::function<void()>& action, const char* what)
+{
+    try {
+        action();
+        ADD_FAILURE() << what << " succeeded";
+    } catch (const rtl::EInOutError& e) {
+        EXPECT_EQ(e.code(), 32) << what;
+        EXPECT_STREQ(e.what(), "I/O error 32") << what;
     }
-    ~OtherProcessHolding()
-    {
-        ::close(release_);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-    }
-
-private:
-    pid_t pid_ = -1;
-    int release_ = -1;
-};
+}
 
 }  // namespace
 
@@ -81,37 +55,48 @@ TEST(Sharing, AFileOpenInThisProcessCannotBeDeleted)
     EXPECT_FALSE(fileExists("spisok.txt"));
 }
 
-TEST(Sharing, AFileOpenInAnotherProcessCannotBeDeletedOrRewritten)
+TEST(Sharing, AFileOpenForReadingElsewhereCanOnlyBeRead)
 {
     ScratchDir dir;
     writeBytes("spisok.txt", "x\r\n");
     {
-        OtherProcessHolding other("spisok.txt");
+        const auto other = OtherProcess::reading("spisok.txt");
         EXPECT_FALSE(deleteFile("spisok.txt"));
         EXPECT_TRUE(fileExists("spisok.txt"));
-        try {
-            TextFile("spisok.txt").rewrite();
-            ADD_FAILURE() << "rewrite of a file open elsewhere succeeded";
-        } catch (const rtl::EInOutError& e) {
-            EXPECT_EQ(e.code(), 32);
-        }
-        // Reading alongside is allowed.
+        expectSharingViolation([] { TextFile("spisok.txt").rewrite(); }, "rewrite of a file read elsewhere");
         TextFile reader("spisok.txt");
         reader.reset();
         EXPECT_EQ(reader.readLn(), "x");
     }
+    EXPECT_EQ(readBytes("spisok.txt"), "x\r\n");
     EXPECT_TRUE(deleteFile("spisok.txt"));
+}
+
+// A game list still being written must not be read half-made by a second
+// copy: the writer keeps the file to itself until it closes it.
+TEST(Sharing, AFileBeingWrittenElsewhereCannotBeOpenedOrDeleted)
+{
+    ScratchDir dir;
+    {
+        const auto writer = OtherProcess::writing("spisok.txt");
+        expectSharingViolation([] { TextFile("spisok.txt").reset(); }, "reading a file written elsewhere");
+        expectSharingViolation([] { TextFile("spisok.txt").rewrite(); }, "writing a file written elsewhere");
+        EXPECT_FALSE(deleteFile("spisok.txt"));
+    }
+    EXPECT_EQ(readBytes("spisok.txt"), "half-written\r\n");
 }
 
 TEST(Sharing, ReadOnlyFilesAndFoldersAreNotDeleted)
 {
     ScratchDir dir;
     writeBytes("locked.txt", "x");
-    ::chmod("locked.txt", 0444);
-    ::mkdir("folder", 0755);
+    // Clearing the write bits is the read-only attribute on Windows.
+    std::filesystem::permissions("locked.txt", std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write, std::filesystem::perm_options::remove);
+    std::filesystem::create_directory("folder");
     EXPECT_FALSE(deleteFile("locked.txt"));
     EXPECT_TRUE(fileExists("locked.txt"));
     EXPECT_FALSE(deleteFile("folder"));
     EXPECT_FALSE(fileExists("folder"));
+    EXPECT_TRUE(std::filesystem::is_directory("folder"));
     EXPECT_FALSE(deleteFile("missing.txt"));
 }

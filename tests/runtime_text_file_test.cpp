@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <sys/stat.h>
+#include <filesystem>
+#include <functional>
 
 using rtl::EInOutError;
 using rtl::TextFile;
@@ -128,7 +128,7 @@ TEST(TextFileWrite, LinesEndWithCrLfAndRewriteEmptiesTheFile)
 TEST(TextFileErrors, FailingOpensRaiseTheirCodeAndText)
 {
     ScratchDir dir;
-    ::mkdir("folder", 0755);
+    std::filesystem::create_directory("folder");
     const struct {
         const char* what;
         std::function<void()> action;
@@ -139,12 +139,6 @@ TEST(TextFileErrors, FailingOpensRaiseTheirCodeAndText)
         {"missing folder", [] { TextFile("nowhere/x.txt").rewrite(); }, 3, "Invalid filename"},
         {"folder read as a file", [] { TextFile("folder").reset(); }, 5, "File access denied"},
         {"folder written as a file", [] { TextFile("folder").rewrite(); }, 5, "File access denied"},
-        {"full disk", [] {
-             TextFile f("/dev/full");
-             f.rewrite();
-             f.writeLn("x");
-             f.close();
-         }, 112, "I/O error 112"},
     };
     for (const auto& c : cases) {
         try {
@@ -170,24 +164,19 @@ TEST(TextFileErrors, UsingAFileInTheWrongStateRaises102To105)
     EXPECT_EQ(codeOf([] { TextFile f("f.txt"); f.reset(); f.close(); f.close(); }), 103);
 }
 
-TEST(InOutError, TextsAndErrnoMapping)
+TEST(InOutError, TextsByCode)
 {
     const struct {
-        int err;
         int code;
         const char* text;
     } cases[] = {
-        {ENOENT, 2, "File not found"},       {ENOTDIR, 3, "Invalid filename"},
-        {EMFILE, 4, "Too many open files"},  {ENFILE, 4, "Too many open files"},
-        {EACCES, 5, "File access denied"},   {EPERM, 5, "File access denied"},
-        {EISDIR, 5, "File access denied"},   {ENOSPC, 112, "I/O error 112"},
-        {EWOULDBLOCK, 32, "I/O error 32"},   {EIO, 1117, "I/O error 1117"},
+        {2, "File not found"}, {3, "Invalid filename"}, {4, "Too many open files"}, {5, "File access denied"},
+        {32, "I/O error 32"},  {103, "I/O error 103"},  {112, "I/O error 112"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(rtl::ioCodeFromErrno(c.err), c.code) << c.err;
         EXPECT_EQ(rtl::ioErrorText(c.code), c.text);
+        EXPECT_STREQ(EInOutError(c.code).what(), c.text);
     }
-    EXPECT_EQ(rtl::ioErrorText(103), "I/O error 103");
 }
 
 TEST(InOutError, ReportAddsAFullStopOnlyAfterCharactersAboveIt)
