@@ -1,9 +1,9 @@
 #include "win32/Unit1.h"
 
+#include "runtime/cp1251_utf16.h"
 #include "runtime/in_out_error.h"
 #include "win32/colours.h"
 #include "win32/control_ids.h"
-#include "win32/engine_text.h"
 #include "win32/message_boxes.h"
 #include "win32/painting.h"
 
@@ -294,7 +294,7 @@ void TForm1Window::handle(const std::function<void()>& handler)
         activateOnce();
         handler();
     } catch (const std::exception& error) {
-        showErrorReport(form_, fromEngine(rtl::errorReportText(error.what())));
+        showErrorReport(form_, rtl::cp1251ToUtf16(rtl::errorReportText(error.what())));
     } catch (...) {
         showErrorReport(form_, L"Unknown error.");
     }
@@ -330,22 +330,22 @@ void TForm1Window::Label3Click()
 
 void TForm1Window::showMessage(const std::string& text)
 {
-    showMessageBox(form_, fromEngine(text));
+    showMessageBox(form_, rtl::cp1251ToUtf16(text));
 }
 
 void TForm1Window::setQuestionText(const std::string& text)
 {
-    SetWindowTextW(controls_.Memo1, fromEngine(text).c_str());
+    SetWindowTextW(controls_.Memo1, rtl::cp1251ToUtf16(text).c_str());
 }
 
 void TForm1Window::setAnswerCaption(int n, const std::string& text)
 {
-    SetWindowTextW(controls_.BitBtn.at(static_cast<std::size_t>(n - 1)), fromEngine(text).c_str());
+    SetWindowTextW(controls_.BitBtn.at(static_cast<std::size_t>(n - 1)), rtl::cp1251ToUtf16(text).c_str());
 }
 
 void TForm1Window::setQuestionLabel(const std::string& text)
 {
-    SetWindowTextW(controls_.Label4, fromEngine(text).c_str());
+    SetWindowTextW(controls_.Label4, rtl::cp1251ToUtf16(text).c_str());
 }
 
 void TForm1Window::selectLadderRow(int row)
