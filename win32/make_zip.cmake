@@ -24,7 +24,7 @@ file(WRITE ${stage}/${FOLDER}/README.txt "${bom}${guide}")
 
 # A fixed date, so that the same files give the same zip.
 file(REMOVE ${ZIP})
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip --mtime=2000-01-01T00:00:00Z ${FOLDER}
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip "--mtime=2000-01-01 00:00:00 UTC" ${FOLDER}
                 WORKING_DIRECTORY ${stage} RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "cannot write ${ZIP}")
