@@ -14,7 +14,6 @@ command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
 
 settings=$(mktemp --suffix=.reg)
 xvfb_pid=
-screen=
 cleanup() {
     rm -f "$settings"
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
@@ -22,24 +21,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display: the first whose lock file is not there and which starts.
-for display in $(seq 90 140); do
-    [ -e "/tmp/.X$display-lock" ] && continue
-    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        [ -e "/tmp/.X11-unix/X$display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if [ -e "/tmp/.X11-unix/X$display" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        screen=":$display"
-        break
-    fi
-    xvfb_pid=
+# Xvfb picks a free display itself and names it on file descriptor 3.
+displays=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displays" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$displays" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
 done
-[ -n "$screen" ] || { echo "no free display for Xvfb"; exit 1; }
-export DISPLAY=$screen
+screen=$(cat "$displays")
+rm -f "$displays"
+[ -n "$screen" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$screen
 
 cat >"$settings" <<'REG'
 REGEDIT4
