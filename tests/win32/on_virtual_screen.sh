@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Runs a Windows program that needs a screen under Wine on an Xvfb display of
-# its own, in the build's Wine prefix:
-#   on_virtual_screen.sh WINE_RUN PROGRAM [ARGUMENTS...]
-# WINE_RUN is the build's wrapper that runs a program in that prefix. The
-# prefix gets what a window test needs: the designed font families mapped to
-# installed look-alikes, so that text is laid out near to Windows', and
-# windows left unmanaged, since there is no window manager to wait for (Wine
-# waits two seconds for one each time a box closes).
+# Runs a command on an Xvfb display of its own, for Windows programs that need
+# a screen under Wine in the build's Wine prefix:
+#   on_virtual_screen.sh WINE_RUN COMMAND [ARGUMENTS...]
+# WINE_RUN is the build's wrapper that runs a program in that prefix (the
+# command is usually WINE_RUN and a program). The prefix gets what a window
+# needs: the designed font families mapped to installed look-alikes, so that
+# text is laid out near to Windows', and windows left unmanaged, since there
+# is no window manager to wait for (Wine waits two seconds for one each time
+# a box closes).
 set -euo pipefail
 wine_run=$1
 shift
@@ -49,4 +50,4 @@ REGEDIT4
 "Decorated"="N"
 REG
 "$wine_run" regedit "$settings"
-"$wine_run" "$@"
+"$@"
