@@ -21,6 +21,41 @@ void blit(HDC dc, HBITMAP bitmap, int x, int y, int width, int height, int sourc
     DeleteDC(source);
 }
 
+// Drawing goes into a memory bitmap that is copied to the screen in one go
+// when the object ends, so a repaint never shows its half-done steps (the
+// background before the text, the glyph before its edge).
+class Offscreen {
+public:
+    Offscreen(HDC target, const RECT& area)
+        : target_(target),
+          area_(area),
+          dc_(CreateCompatibleDC(target)),
+          bitmap_(CreateCompatibleBitmap(target, area.right - area.left, area.bottom - area.top)),
+          old_(SelectObject(dc_, bitmap_))
+    {
+        SetViewportOrgEx(dc_, -area.left, -area.top, nullptr);
+    }
+    ~Offscreen()
+    {
+        SetViewportOrgEx(dc_, 0, 0, nullptr);
+        BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top, dc_, 0, 0, SRCCOPY);
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+
+    HDC dc() const { return dc_; }
+
+private:
+    HDC target_;
+    RECT area_;
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
+
 SIZE bitmapSize(HBITMAP bitmap)
 {
     BITMAP info{};
@@ -53,7 +88,8 @@ void paintFormPictures(HDC dc, const RECT& area, const GdiObjects& gdi)
 
 void drawLabel(const DRAWITEMSTRUCT& item, const LabelLook& look, const RECT& inForm, const GdiObjects& gdi)
 {
-    HDC dc = item.hDC;
+    const Offscreen buffer(item.hDC, item.rcItem);
+    HDC dc = buffer.dc();
     switch (look.underlay) {
     case Underlay::Black:
         FillRect(dc, &item.rcItem, gdi.blackBrush);
@@ -106,7 +142,8 @@ void drawAnswerButton(const DRAWITEMSTRUCT& item, COLORREF textColour)
 
 void drawLifelineButton(const DRAWITEMSTRUCT& item, HBITMAP strip, const LifelineState& state)
 {
-    HDC dc = item.hDC;
+    const Offscreen buffer(item.hDC, item.rcItem);
+    HDC dc = buffer.dc();
     const bool pressed = state.inside;
     const GlyphFrame frame = (item.itemState & ODS_DISABLED) ? Disabled
                              : pressed                       ? Pressed

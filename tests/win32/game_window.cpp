@@ -2,6 +2,7 @@
 
 #include "win32/control_ids.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -143,6 +144,56 @@ int GameWindow::ladderRow() const
     DWORD_PTR row = 0;
     SendMessageTimeoutW(control(win32ui::ListBox1), LB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &row);
     return static_cast<int>(static_cast<LRESULT>(row));
+}
+
+std::vector<std::wstring> GameWindow::ladderRows() const
+{
+    HWND list = control(win32ui::ListBox1);
+    DWORD_PTR count = 0;
+    SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &count);
+    std::vector<std::wstring> rows;
+    for (WPARAM i = 0; i < count; ++i) {
+        DWORD_PTR length = 0;
+        SendMessageTimeoutW(list, LB_GETTEXTLEN, i, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &length);
+        std::wstring row(length + 1, L'\0');
+        DWORD_PTR copied = 0;
+        SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(row.data()), SMTO_ABORTIFHUNG, kTimeoutMs,
+                            &copied);
+        row.resize(copied);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int GameWindow::ladderItemHeight() const
+{
+    DWORD_PTR height = 0;
+    SendMessageTimeoutW(control(win32ui::ListBox1), LB_GETITEMHEIGHT, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &height);
+    return static_cast<int>(height);
+}
+
+namespace {
+
+BOOL CALLBACK findTooltips(HWND hwnd, LPARAM data)
+{
+    if (className(hwnd) == TOOLTIPS_CLASSW) {
+        *reinterpret_cast<HWND*>(data) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+int GameWindow::hintCount() const
+{
+    HWND tooltips = nullptr;
+    EnumThreadWindows(process_.dwThreadId, findTooltips, reinterpret_cast<LPARAM>(&tooltips));
+    if (!tooltips)
+        return 0;
+    DWORD_PTR count = 0;
+    SendMessageTimeoutW(tooltips, TTM_GETTOOLCOUNT, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &count);
+    return static_cast<int>(count);
 }
 
 bool GameWindow::latched(int lifeline) const

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace win32_driver {
 
@@ -34,6 +35,10 @@ public:
     std::wstring text(int id) const;
     // The selected ladder row, or -1.
     int ladderRow() const;
+    std::vector<std::wstring> ladderRows() const;
+    int ladderItemHeight() const;
+    // The number of controls the window's tooltips know.
+    int hintCount() const;
     bool latched(int lifeline) const;
     HWND focus() const;
     // The window that holds the mouse, or nothing.

@@ -12,6 +12,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace win32ui;
@@ -103,6 +104,88 @@ TEST_F(WholeGames, FirstStateAsTheWindowIsShown)
     EXPECT_EQ(GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
     GetWindowTextW(game.form(), title, 64);
     EXPECT_STREQ(title, kFormCaption);
+}
+
+// Where a control sits in its parent's client area.
+RECT placeIn(HWND parent, HWND control)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+TEST_F(WholeGames, EveryControlAtItsPlaceAndTheWindowCentred)
+{
+    const struct {
+        int id;
+        RECT place;  // left, top, right, bottom
+    } controls[] = {
+        {Label2, {536, 0, 561, 27}},       {Label3, {568, 0, 593, 27}},       {SpeedButton1, {8, 64, 48, 104}},
+        {SpeedButton2, {48, 64, 88, 104}}, {SpeedButton3, {88, 64, 128, 104}}, {Label4, {192, 72, 385, 97}},
+        {Image1, {0, 0, 538, 30}},         {Image2, {0, 32, 594, 54}},        {Label1, {16, 30, 89, 60}},
+        {Label5, {88, 30, 161, 60}},       {Label7, {160, 30, 297, 60}},      {Label8, {296, 30, 401, 60}},
+        {Label9, {408, 30, 593, 60}},      {GroupBox1, {432, 64, 593, 337}},  {Memo1, {8, 112, 425, 257}},
+        {BitBtn1, {8, 264, 213, 297}},     {BitBtn2, {220, 264, 425, 297}},   {BitBtn3, {8, 304, 213, 337}},
+        {BitBtn4, {220, 304, 425, 337}},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.id);
+        HWND control = game.control(c.id);
+        EXPECT_EQ(GetParent(control), game.form());
+        const RECT r = placeIn(game.form(), control);
+        EXPECT_EQ(r.left, c.place.left);
+        EXPECT_EQ(r.top, c.place.top);
+        EXPECT_EQ(r.right, c.place.right);
+        EXPECT_EQ(r.bottom, c.place.bottom);
+    }
+    // The ladder and its heading are inside the group box.
+    for (const auto& [id, place] : {std::pair{Label6, RECT{8, 16, 153, 31}}, std::pair{ListBox1, RECT{8, 32, 153, 265}}}) {
+        SCOPED_TRACE(id);
+        HWND control = game.control(id);
+        EXPECT_EQ(GetParent(control), game.control(GroupBox1));
+        const RECT r = placeIn(GetParent(control), control);
+        EXPECT_TRUE(EqualRect(&r, &place)) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+    }
+
+    RECT client;
+    GetClientRect(game.form(), &client);
+    EXPECT_EQ(client.right, 594);
+    EXPECT_EQ(client.bottom, 345);
+    RECT window;
+    GetWindowRect(game.form(), &window);
+    EXPECT_EQ(window.right - window.left, 598);
+    EXPECT_EQ(window.bottom - window.top, 349);
+    EXPECT_EQ(window.left, (GetSystemMetrics(SM_CXSCREEN) - 598) / 2);
+    EXPECT_EQ(window.top, (GetSystemMetrics(SM_CYSCREEN) - 349) / 2);
+    EXPECT_EQ(GetWindowLongW(game.form(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
+
+    // Labels are static controls whose text is their caption.
+    const std::pair<int, const wchar_t*> captions[] = {
+        {Label1, L"Старт"},     {Label5, L"Стоп"},      {Label7, L"О программе"}, {Label8, L"Об авторе"},
+        {Label9, L"О редактировании"}, {Label2, L"V"}, {Label3, L"X"},           {Label6, L"№ вопроса и цена"},
+        {GroupBox1, L"Ваш текущий счет:"},
+    };
+    for (const auto& [id, caption] : captions)
+        EXPECT_EQ(game.text(id), caption) << id;
+
+    // Hints on exactly the seven controls that have one.
+    EXPECT_EQ(game.hintCount(), 7);
+}
+
+TEST_F(WholeGames, LadderRowsAsDesigned)
+{
+    const std::wstring rows[] = {
+        L" 15       1 000 000 баллов", L" 14          500 000 баллов", L" 13          250 000 баллов",
+        L" 12          125 000 баллов", L" 11            64 000 баллов", L" 10            32 000 баллов",
+        L" 9              16 000 баллов", L" 8                8 000 баллов", L" 7                4 000 баллов",
+        L" 6                2 000 баллов", L" 5                1 000 баллов", L" 4                   500 баллов",
+        L" 3                   300 баллов", L" 2                   200 баллов", L" 1                   100 баллов",
+    };
+    ASSERT_EQ(game.ladderRows().size(), 15u);
+    for (std::size_t r = 0; r < 15; ++r)
+        EXPECT_EQ(game.ladderRows()[r], rows[r]) << r;
+    EXPECT_EQ(game.ladderItemHeight(), 15);
 }
 
 TEST_F(WholeGames, WonToTheMillionWithTheLadderRowAfterEachAnswer)
