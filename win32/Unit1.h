@@ -25,7 +25,6 @@ public:
     TForm1Window& operator=(const TForm1Window&) = delete;
 
     HWND handle() const { return form_; }
-    const win32ui::FormControls& controls() const { return controls_; }
 
     // Shows the window centred on the screen, with its task-bar button.
     void show();
