@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -21,6 +22,8 @@ using win32_driver::GameWindow;
 namespace {
 
 std::filesystem::path gameProgram;
+// The folder of the banks that ship in the player's zip, if named.
+std::filesystem::path shippedBanks;
 
 // Question k's correct answer: A, B, C, D, A, ...
 int correctOf(int question)
@@ -347,6 +350,28 @@ TEST_F(WholeGames, DraggingTheTitleMovesTheWindowInFivePixelSteps)
     EXPECT_EQ(still.left, after.left);
 }
 
+// The banks that ship in the player's zip, in the folder named by
+// VORNAKS_SHIPPED_BANKS, start a game.
+TEST(ShippedBanks, StartShowsTheFirstQuestion)
+{
+    if (shippedBanks.empty())
+        GTEST_SKIP() << "VORNAKS_SHIPPED_BANKS names no folder";
+    testing_support::ScratchDir folder;
+    for (const char* bank : {"bank0.txt", "bank.txt"})
+        std::filesystem::copy_file(shippedBanks / bank, bank);
+    GameWindow game{gameProgram, folder.path()};
+    game.click(Label1);
+    EXPECT_FALSE(game.messageBox());
+    EXPECT_EQ(game.text(Label4), L"Вопрос № 1");
+    EXPECT_FALSE(game.text(Memo1).empty());
+    const std::array<std::wstring, 4> prefixes = {L"A: ", L"B: ", L"C: ", L"D: "};
+    for (int n = 0; n < 4; ++n) {
+        const std::wstring caption = game.text(BitBtn1 + n);
+        EXPECT_EQ(caption.rfind(prefixes[static_cast<std::size_t>(n)], 0), 0u) << n;
+        EXPECT_GT(caption.size(), 3u) << n;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -356,6 +381,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: whole_games_test PATH_TO_VORNAKS_EXE\n");
         return 2;
     }
+    // Made absolute before any test moves to a folder of its own, which may
+    // be on another drive.
     gameProgram = std::filesystem::absolute(argv[1]);
+    if (const char* shipped = std::getenv("VORNAKS_SHIPPED_BANKS"))
+        shippedBanks = std::filesystem::absolute(shipped);
     return RUN_ALL_TESTS();
 }
