@@ -245,6 +245,31 @@ void GameWindow::mouse(int id, UINT message, WPARAM keys, int x, int y)
     settle();
 }
 
+void GameWindow::pressKey(WPARAM key)
+{
+    HWND target = focus();
+    const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+    PostMessageW(target, WM_KEYDOWN, key, static_cast<LPARAM>(1 | scan << 16));
+    PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(1 | scan << 16 | 3u << 30));
+}
+
+void GameWindow::type(int id, wchar_t character)
+{
+    SendNotifyMessageW(control(id), WM_CHAR, character, 1);
+    settle();
+}
+
+bool GameWindow::waitForFocus(HWND target) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    while (focus() != target) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        sleepBriefly();
+    }
+    return true;
+}
+
 void GameWindow::settle() const
 {
     DWORD_PTR ignored = 0;

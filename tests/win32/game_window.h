@@ -48,6 +48,13 @@ public:
     void click(int id);
     // Mouse messages as the title artwork gets them; x, y in its coordinates.
     void mouse(int id, UINT message, WPARAM keys, int x, int y);
+    // A key pressed and released on the focused control, through the
+    // program's message loop as typed keys go.
+    void pressKey(WPARAM key);
+    // A character typed into a control.
+    void type(int id, wchar_t character);
+    // Waits until `control` has the focus; false on timeout.
+    bool waitForFocus(HWND control) const;
 
     // The message box the program shows now, if any.
     std::optional<MessageBoxSeen> messageBox() const;

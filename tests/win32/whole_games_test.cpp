@@ -191,6 +191,31 @@ TEST_F(WholeGames, LadderRowsAsDesigned)
     EXPECT_EQ(game.ladderItemHeight(), 15);
 }
 
+TEST_F(WholeGames, TabGoesLadderQuestionAnswersAndEnterPressesTheFocusedAnswer)
+{
+    startGame();
+    const int order[] = {Memo1, BitBtn1, BitBtn2, BitBtn3, BitBtn4, ListBox1, Memo1, BitBtn1};
+    ASSERT_EQ(game.focus(), game.control(ListBox1));
+    for (int id : order) {
+        game.pressKey(VK_TAB);
+        ASSERT_TRUE(game.waitForFocus(game.control(id))) << "Tab did not reach control " << id;
+    }
+    // Question 1's correct answer is A, on the focused button.
+    game.pressKey(VK_RETURN);
+    const auto box = game.closeMessageBox();
+    EXPECT_EQ(box.text, L"Молодец! Совершенно верно! Есть 100 баллов");
+    EXPECT_EQ(game.text(Label4), L"Вопрос № 2");
+}
+
+TEST_F(WholeGames, LadderIgnoresTypedCharacters)
+{
+    // Every row starts with a space: a list that jumps by typed characters
+    // would select one.
+    game.type(ListBox1, L' ');
+    game.type(ListBox1, L'1');
+    EXPECT_EQ(game.ladderRow(), -1);
+}
+
 TEST_F(WholeGames, WonToTheMillionWithTheLadderRowAfterEachAnswer)
 {
     startGame();
