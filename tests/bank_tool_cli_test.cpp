@@ -74,21 +74,26 @@ TEST(BankToolCli, NeverWritesOverAnInput)
     writeBytes("easy.txt", canonicalSource(1, 5, 1));
     writeBytes("rest.txt", canonicalSource(6, 15, 1));
     ASSERT_EQ(runTool({"build", "easy.txt", "rest.txt", "-o", "out"}).status, 0);
-    fs::create_directory("links");
-    fs::create_symlink("../out/bank.txt", "links/bank.txt");
     // A source under a bank's name, in the folder the banks would go to.
     writeBytes("bank0.txt", canonicalSource(1, 5, 1));
     const std::string bank = readBytes("out/bank.txt");
 
-    const std::vector<std::vector<std::string>> cases = {
+    std::vector<std::vector<std::string>> cases = {
         {"decode", "out/bank.txt", "-o", "out/bank.txt"},
         {"decode", "out/bank.txt", "-o", "./out/../out/bank.txt"},
-        {"decode", "out/bank.txt", "--output=links/bank.txt"},
-        {"decode", "links/bank.txt", "-o", "out/bank.txt"},
         {"build", "bank0.txt", "rest.txt"},
         {"build", "bank0.txt", "rest.txt", "-o", "."},
-        {"build", "easy.txt", "links/bank.txt", "-o", "out"},
     };
+    // The same file through a link. MinGW's C++ library makes no links on
+    // Windows, so there these cases are left out.
+    fs::create_directory("links");
+    std::error_code noLinks;
+    fs::create_symlink("../out/bank.txt", "links/bank.txt", noLinks);
+    if (!noLinks) {
+        cases.push_back({"decode", "out/bank.txt", "--output=links/bank.txt"});
+        cases.push_back({"decode", "links/bank.txt", "-o", "out/bank.txt"});
+        cases.push_back({"build", "easy.txt", "links/bank.txt", "-o", "out"});
+    }
     for (const auto& args : cases) {
         const ToolRun run = runTool(args);
         EXPECT_EQ(run.status, 2) << args.back();
@@ -133,7 +138,8 @@ TEST(BankToolCli, BuildReportsFilesItCannotReadOrWrite)
     writeBytes("out", "a file where the folder should be");
     const ToolRun unwritable = runTool({"build", "easy.txt", "rest.txt", "-o", "out"});
     EXPECT_EQ(unwritable.status, 1);
-    EXPECT_NE(unwritable.err.find("vornaks-bank: cannot write out/bank0.txt"), std::string::npos) << unwritable.err;
+    const std::string bankPath = (fs::path("out") / "bank0.txt").string();  // out\bank0.txt on Windows
+    EXPECT_NE(unwritable.err.find("vornaks-bank: cannot write " + bankPath), std::string::npos) << unwritable.err;
 
     ASSERT_EQ(runTool({"build", "easy.txt", "rest.txt", "-o", "banks"}).status, 0);
     const ToolRun bankAsSource = runTool({"build", "banks/bank0.txt", "rest.txt", "-o", "again"});
