@@ -4,8 +4,8 @@
 #include <QPainterPath>
 
 // A yellow question mark struck through by a red bar, with a small red and a
-// small yellow dot at the free corners, on black. Drawn on a 32-unit grid,
-// scaled to the size asked for.
+// small yellow dot at the free corners, on black. Drawn on a 32-unit grid
+// scaled to the size asked for, so every size shows the same picture.
 QImage drawIcon(int size)
 {
     QImage image(size, size, QImage::Format_RGB32);

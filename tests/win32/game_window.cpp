@@ -1,0 +1,344 @@
+#include "tests/win32/game_window.h"
+
+#include "win32/control_ids.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace win32_driver {
+
+namespace {
+
+constexpr DWORD kTimeoutMs = 20000;
+
+std::wstring className(HWND hwnd)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(hwnd, name, 64);
+    return name;
+}
+
+// The text through WM_GETTEXT, which the system carries across processes.
+std::wstring windowText(HWND hwnd)
+{
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &length);
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                        kTimeoutMs, &copied);
+    text.resize(copied);
+    return text;
+}
+
+struct FindForm {
+    DWORD thread;
+    HWND found;
+};
+
+BOOL CALLBACK findForm(HWND hwnd, LPARAM data)
+{
+    auto& find = *reinterpret_cast<FindForm*>(data);
+    if (GetWindowThreadProcessId(hwnd, nullptr) == find.thread && className(hwnd) == win32ui::kFormClass &&
+        IsWindowVisible(hwnd)) {
+        find.found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK findBox(HWND hwnd, LPARAM data)
+{
+    if (className(hwnd) == L"#32770" && IsWindowVisible(hwnd)) {
+        *reinterpret_cast<HWND*>(data) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+struct FindChild {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK findChild(HWND hwnd, LPARAM data)
+{
+    auto& find = *reinterpret_cast<FindChild*>(data);
+    if (GetDlgCtrlID(hwnd) == find.id) {
+        find.found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK collectChildren(HWND hwnd, LPARAM data)
+{
+    reinterpret_cast<std::vector<HWND>*>(data)->push_back(hwnd);
+    return TRUE;
+}
+
+void sleepBriefly()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const std::filesystem::path& program, const std::filesystem::path& folder)
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring commandLine = L"\"" + program.wstring() + L"\"";
+    if (!CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.wstring().c_str(), &startup, &process_)) {
+        ADD_FAILURE() << "cannot start " << program.string() << ": error " << GetLastError();
+        return;
+    }
+    WaitForInputIdle(process_.hProcess, kTimeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    FindForm find{process_.dwThreadId, nullptr};
+    while (!find.found && std::chrono::steady_clock::now() < deadline) {
+        EnumWindows(findForm, reinterpret_cast<LPARAM>(&find));
+        if (!find.found)
+            sleepBriefly();
+    }
+    form_ = find.found;
+    if (!form_)
+        ADD_FAILURE() << "the game's window did not appear";
+    else
+        settle();
+}
+
+GameWindow::~GameWindow()
+{
+    if (!process_.hProcess)
+        return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, kTimeoutMs);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+}
+
+HWND GameWindow::control(int id) const
+{
+    FindChild find{id, nullptr};
+    if (form_)
+        EnumChildWindows(form_, findChild, reinterpret_cast<LPARAM>(&find));
+    EXPECT_NE(find.found, nullptr) << "no control " << id;
+    return find.found;
+}
+
+std::wstring GameWindow::text(int id) const
+{
+    return windowText(control(id));
+}
+
+int GameWindow::ladderRow() const
+{
+    DWORD_PTR row = 0;
+    SendMessageTimeoutW(control(win32ui::ListBox1), LB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &row);
+    return static_cast<int>(static_cast<LRESULT>(row));
+}
+
+std::vector<std::wstring> GameWindow::ladderRows() const
+{
+    HWND list = control(win32ui::ListBox1);
+    DWORD_PTR count = 0;
+    SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &count);
+    std::vector<std::wstring> rows;
+    for (WPARAM i = 0; i < count; ++i) {
+        DWORD_PTR length = 0;
+        SendMessageTimeoutW(list, LB_GETTEXTLEN, i, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &length);
+        std::wstring row(length + 1, L'\0');
+        DWORD_PTR copied = 0;
+        SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(row.data()), SMTO_ABORTIFHUNG, kTimeoutMs,
+                            &copied);
+        row.resize(copied);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int GameWindow::ladderItemHeight() const
+{
+    DWORD_PTR height = 0;
+    SendMessageTimeoutW(control(win32ui::ListBox1), LB_GETITEMHEIGHT, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &height);
+    return static_cast<int>(height);
+}
+
+namespace {
+
+BOOL CALLBACK findTooltips(HWND hwnd, LPARAM data)
+{
+    if (className(hwnd) == TOOLTIPS_CLASSW) {
+        *reinterpret_cast<HWND*>(data) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+int GameWindow::hintCount() const
+{
+    HWND tooltips = nullptr;
+    EnumThreadWindows(process_.dwThreadId, findTooltips, reinterpret_cast<LPARAM>(&tooltips));
+    if (!tooltips)
+        return 0;
+    DWORD_PTR count = 0;
+    SendMessageTimeoutW(tooltips, TTM_GETTOOLCOUNT, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &count);
+    return static_cast<int>(count);
+}
+
+bool GameWindow::latched(int lifeline) const
+{
+    DWORD_PTR state = 0;
+    SendMessageTimeoutW(control(win32ui::SpeedButton1 + lifeline - 1), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG,
+                        kTimeoutMs, &state);
+    return state == BST_CHECKED;
+}
+
+namespace {
+
+GUITHREADINFO threadInfo(DWORD thread)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(thread, &info);
+    return info;
+}
+
+}  // namespace
+
+HWND GameWindow::focus() const
+{
+    return threadInfo(process_.dwThreadId).hwndFocus;
+}
+
+HWND GameWindow::capture() const
+{
+    return threadInfo(process_.dwThreadId).hwndCapture;
+}
+
+void GameWindow::click(int id)
+{
+    HWND target = control(id);
+    RECT r;
+    GetClientRect(target, &r);
+    const LPARAM middle = MAKELPARAM(r.right / 2, r.bottom / 2);
+    // Sent, not posted, so that they and the settling that follows are
+    // handled in order.
+    SendNotifyMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    SendNotifyMessageW(target, WM_LBUTTONUP, 0, middle);
+    settle();
+}
+
+void GameWindow::mouse(int id, UINT message, WPARAM keys, int x, int y)
+{
+    SendNotifyMessageW(control(id), message, keys, MAKELPARAM(x, y));
+    settle();
+}
+
+void GameWindow::pressKey(WPARAM key)
+{
+    HWND target = focus();
+    const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+    PostMessageW(target, WM_KEYDOWN, key, static_cast<LPARAM>(1 | scan << 16));
+    PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(1 | scan << 16 | 3u << 30));
+}
+
+void GameWindow::type(int id, wchar_t character)
+{
+    SendNotifyMessageW(control(id), WM_CHAR, character, 1);
+    settle();
+}
+
+bool GameWindow::waitForFocus(HWND target) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    while (focus() != target) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        sleepBriefly();
+    }
+    return true;
+}
+
+void GameWindow::settle() const
+{
+    DWORD_PTR ignored = 0;
+    if (!SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &ignored))
+        ADD_FAILURE() << "the game did not answer in time";
+}
+
+HWND GameWindow::findMessageBox() const
+{
+    HWND box = nullptr;
+    EnumThreadWindows(process_.dwThreadId, findBox, reinterpret_cast<LPARAM>(&box));
+    return box;
+}
+
+std::optional<MessageBoxSeen> GameWindow::messageBox() const
+{
+    HWND box = findMessageBox();
+    if (!box)
+        return std::nullopt;
+    MessageBoxSeen seen;
+    seen.caption = windowText(box);
+    std::vector<HWND> children;
+    EnumChildWindows(box, collectChildren, reinterpret_cast<LPARAM>(&children));
+    for (HWND child : children) {
+        if (className(child) != L"Static" || !IsWindowVisible(child))
+            continue;
+        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            // A box without an icon may still have an empty icon control.
+            DWORD_PTR icon = 0;
+            SendMessageTimeoutW(child, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &icon);
+            seen.errorIcon = seen.errorIcon || icon != 0;
+        }
+        else if (const std::wstring text = windowText(child); !text.empty())
+            seen.text = text;
+    }
+    return seen;
+}
+
+MessageBoxSeen GameWindow::closeMessageBox()
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    HWND box = findMessageBox();
+    while (!box && std::chrono::steady_clock::now() < deadline) {
+        sleepBriefly();
+        box = findMessageBox();
+    }
+    if (!box) {
+        ADD_FAILURE() << "no message box came";
+        return {};
+    }
+    const MessageBoxSeen seen = *messageBox();
+    // Posted like the user's own input: a box's modal loop checks whether it
+    // is done only after a posted message.
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    // The handler goes on once the box is gone.
+    while (IsWindow(box) && std::chrono::steady_clock::now() < deadline)
+        sleepBriefly();
+    EXPECT_FALSE(IsWindow(box)) << "the message box did not close";
+    settle();
+    return seen;
+}
+
+std::optional<DWORD> GameWindow::waitForExit(DWORD milliseconds)
+{
+    if (WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0)
+        return std::nullopt;
+    DWORD code = 0;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}
+
+}  // namespace win32_driver

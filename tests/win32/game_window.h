@@ -1,0 +1,78 @@
+#pragma once
+// The game program vornaks.exe seen from outside, as a user and a screen
+// reader see it: started in a folder, its window found, its controls
+// clicked and read, its message boxes read and closed. Clicks go to the
+// control's window procedure as the mouse's own messages would; after each
+// step the driver waits until the program has handled it or shows a box.
+
+#include <windows.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace win32_driver {
+
+struct MessageBoxSeen {
+    std::wstring caption;
+    std::wstring text;
+    bool errorIcon = false;
+};
+
+class GameWindow {
+public:
+    // Starts the program with `folder` as its current directory and waits
+    // for its main window.
+    GameWindow(const std::filesystem::path& program, const std::filesystem::path& folder);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    HWND form() const { return form_; }
+    HWND control(int id) const;
+
+    std::wstring text(int id) const;
+    // The selected ladder row, or -1.
+    int ladderRow() const;
+    std::vector<std::wstring> ladderRows() const;
+    int ladderItemHeight() const;
+    // The number of controls the window's tooltips know.
+    int hintCount() const;
+    bool latched(int lifeline) const;
+    HWND focus() const;
+    // The window that holds the mouse, or nothing.
+    HWND capture() const;
+
+    // A left click in the middle of the control: button down and up.
+    void click(int id);
+    // Mouse messages as the title artwork gets them; x, y in its coordinates.
+    void mouse(int id, UINT message, WPARAM keys, int x, int y);
+    // A key pressed and released on the focused control, through the
+    // program's message loop as typed keys go.
+    void pressKey(WPARAM key);
+    // A character typed into a control.
+    void type(int id, wchar_t character);
+    // Waits until `control` has the focus; false on timeout.
+    bool waitForFocus(HWND control) const;
+
+    // The message box the program shows now, if any.
+    std::optional<MessageBoxSeen> messageBox() const;
+    // Waits for a message box, reads it and presses its OK button; fails the
+    // test if none comes.
+    MessageBoxSeen closeMessageBox();
+
+    // Waits until the process has ended; its exit code, or nothing on timeout.
+    std::optional<DWORD> waitForExit(DWORD milliseconds);
+
+private:
+    // Returns once the program has handled what was sent to it so far, or
+    // sits in a message box.
+    void settle() const;
+    HWND findMessageBox() const;
+
+    PROCESS_INFORMATION process_{};
+    HWND form_ = nullptr;
+};
+
+}  // namespace win32_driver

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs a command on an Xvfb display of its own, for Windows programs that need
+# a screen under Wine in the build's Wine prefix:
+#   on_virtual_screen.sh WINE_RUN COMMAND [ARGUMENTS...]
+# WINE_RUN is the build's wrapper that runs a program in that prefix (the
+# command is usually WINE_RUN and a program). The prefix gets what a window
+# needs: the designed font families mapped to installed look-alikes, so that
+# text is laid out near to Windows', and windows left unmanaged, since there
+# is no window manager to wait for (Wine waits two seconds for one each time
+# a box closes).
+set -euo pipefail
+wine_run=$1
+shift
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
+
+settings=$(mktemp --suffix=.reg)
+xvfb_pid=
+cleanup() {
+    rm -f "$settings"
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    return 0
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and names it on file descriptor 3.
+displays=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displays" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$displays" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+screen=$(cat "$displays")
+rm -f "$displays"
+[ -n "$screen" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$screen
+
+cat >"$settings" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Times New Roman"="Liberation Serif"
+"Arial"="Liberation Sans"
+"Comic Sans MS"="Comic Neue"
+"Bookman Old Style"="TeX Gyre Bonum"
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+"Decorated"="N"
+REG
+"$wine_run" regedit "$settings"
+"$@"

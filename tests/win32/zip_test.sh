@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The player's zip as a player meets it: unpacked into an empty folder, it
+# holds the two programs, the banks and the guide (UTF-8 with a byte order
+# mark, CR LF line ends), and the unpacked vornaks.exe plays, also with the
+# unpacked banks.
+#   zip_test.sh ZIP WINE_RUN DRIVER
+set -euo pipefail
+zip=$(realpath "$1") wine_run=$2 driver=$3
+here=$(dirname "$0")
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cd "$folder"
+cmake -E tar xf "$zip"
+game=$(ls -d vornaks-*)
+expected="README.txt bank.txt bank0.txt vornaks-bank.exe vornaks.exe"
+found=$(ls "$game" | sort | tr '\n' ' ' | sed 's/ $//')
+[ "$found" = "$expected" ] || { echo "zip holds: $found; expected: $expected"; exit 1; }
+[ "$(head -c 3 "$game/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] || { echo "README.txt has no byte order mark"; exit 1; }
+lines=$(wc -l <"$game/README.txt")
+crlf=$(grep -c $'\r$' "$game/README.txt")
+[ "$lines" -gt 10 ] && [ "$lines" = "$crlf" ] || { echo "README.txt: $crlf of $lines lines end in CR LF"; exit 1; }
+cd "$game"
+VORNAKS_SHIPPED_BANKS=$PWD "$here/on_virtual_screen.sh" "$wine_run" "$wine_run" "$driver" "$PWD/vornaks.exe" \
+    --gtest_filter='ShippedBanks.*:WholeGames.FirstState*:WholeGames.WonToTheMillion*'

@@ -1,0 +1,93 @@
+#include "win32/application_window.h"
+
+#include "win32/control_ids.h"
+
+namespace win32ui {
+
+namespace {
+
+// Posted to itself: activation is handed on only after it has settled.
+constexpr UINT kActivateForm = WM_APP + 10;
+
+}  // namespace
+
+ApplicationWindow::ApplicationWindow(HICON bigIcon, HICON smallIcon)
+{
+    WNDCLASSEXW cls{};
+    cls.cbSize = sizeof cls;
+    cls.lpfnWndProc = proc;
+    cls.hInstance = GetModuleHandleW(nullptr);
+    cls.hIcon = bigIcon;
+    cls.hIconSm = smallIcon;
+    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    cls.lpszClassName = kApplicationClass;
+    RegisterClassExW(&cls);
+    // A caption and system menu give the task-bar button its menu
+    // (restore, minimise, close); the window has no size, so none is seen.
+    hwnd_ = CreateWindowExW(0, kApplicationClass, kApplicationTitle,
+                            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                            nullptr, nullptr, cls.hInstance, this);
+}
+
+ApplicationWindow::~ApplicationWindow()
+{
+    if (hwnd_)
+        DestroyWindow(hwnd_);
+}
+
+void ApplicationWindow::show(POINT at)
+{
+    SetWindowPos(hwnd_, nullptr, at.x, at.y, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(hwnd_, SW_SHOWNORMAL);
+}
+
+void ApplicationWindow::minimize()
+{
+    ShowWindow(hwnd_, SW_MINIMIZE);
+}
+
+LRESULT CALLBACK ApplicationWindow::proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_NCCREATE) {
+        auto* created = static_cast<ApplicationWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
+    auto* self = reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    return self->onMessage(msg, wParam, lParam);
+}
+
+LRESULT ApplicationWindow::onMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_SIZE:
+        if (form_ && wParam == SIZE_MINIMIZED)
+            ShowWindow(form_, SW_HIDE);
+        else if (form_ && wParam == SIZE_RESTORED && !IsWindowVisible(form_))
+            ShowWindow(form_, SW_SHOW);
+        break;
+    case WM_SETFOCUS:
+        // Chosen from the task bar or the window switcher: the main window,
+        // or the message box it shows, takes over.
+        PostMessageW(hwnd_, kActivateForm, 0, 0);
+        return 0;
+    case kActivateForm: {
+        if (!form_ || IsIconic(hwnd_) || GetFocus() != hwnd_)
+            return 0;
+        HWND target = GetLastActivePopup(hwnd_);
+        if (target == hwnd_ || !IsWindowVisible(target) || !IsWindowEnabled(target))
+            target = form_;
+        SetForegroundWindow(target);
+        return 0;
+    }
+    case WM_CLOSE:
+        // Closing from the task bar ends the program, as "X" does.
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(hwnd_, msg, wParam, lParam);
+}
+
+}  // namespace win32ui
