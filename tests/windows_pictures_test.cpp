@@ -67,7 +67,7 @@ TEST(WindowsPictures, IconFileHoldsTheSixteenColourIconAndLargerSizes)
         EXPECT_EQ(image.width(), image.height());
         sizes.append(image.width());
         if (image.width() == 32) {
-            // The first entry is the specified icon itself.
+            // The first entry is the 16-colour 32 x 32 icon itself.
             const QImage png(QString::fromLatin1(assets::kIcon));
             EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), png.convertToFormat(QImage::Format_RGB32));
         }
