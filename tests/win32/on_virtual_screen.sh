@@ -3,11 +3,10 @@
 # a screen under Wine in the build's Wine prefix:
 #   on_virtual_screen.sh WINE_RUN COMMAND [ARGUMENTS...]
 # WINE_RUN is the build's wrapper that runs a program in that prefix (the
-# command is usually WINE_RUN and a program). The prefix gets what a window
-# needs: the designed font families mapped to installed look-alikes, so that
-# text is laid out near to Windows', and windows left unmanaged, since there
-# is no window manager to wait for (Wine waits two seconds for one each time
-# a box closes).
+# command is usually WINE_RUN and a program; the wrapper has already mapped
+# the window's fonts in the prefix). The prefix gets what a window needs
+# here: windows left unmanaged, since there is no window manager to wait for
+# (Wine waits two seconds for one each time a box closes).
 set -euo pipefail
 wine_run=$1
 shift
@@ -38,12 +37,6 @@ export DISPLAY=:$screen
 
 cat >"$settings" <<'REG'
 REGEDIT4
-
-[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"Times New Roman"="Liberation Serif"
-"Arial"="Liberation Sans"
-"Comic Sans MS"="Comic Neue"
-"Bookman Old Style"="TeX Gyre Bonum"
 
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
 "Managed"="N"
