@@ -10,12 +10,15 @@
 set -euo pipefail
 wine_run=$1
 shift
+# Wine's desktop from an earlier test belongs to an X display that is gone.
+"$wine_run" --end
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
 
 settings=$(mktemp --suffix=.reg)
 xvfb_pid=
 cleanup() {
     rm -f "$settings"
+    "$wine_run" --end
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     return 0
 }
