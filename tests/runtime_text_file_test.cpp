@@ -1,5 +1,6 @@
 #include "runtime/in_out_error.h"
 #include "runtime/text_file.h"
+#include "tests/support/io_error_code.h"
 #include "tests/support/scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 using rtl::EInOutError;
 using rtl::TextFile;
+using testing_support::ioErrorCodeOf;
 using testing_support::readBytes;
 using testing_support::ScratchDir;
 using testing_support::writeBytes;
@@ -24,16 +26,6 @@ std::vector<std::string> readAll(const std::string& name)
         lines.push_back(f.readLn());
     f.close();
     return lines;
-}
-
-int codeOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EInOutError& e) {
-        return e.code();
-    }
-    return 0;
 }
 
 }  // namespace
@@ -109,7 +101,7 @@ TEST(TextFileRead, SkippingALineEndsWhereReadingItWould)
             f.skipLn();
         EXPECT_EQ(f.readLn(), c.next) << "bytes: " << c.bytes.substr(0, 20);
     }
-    EXPECT_EQ(codeOf([] { TextFile("f.txt").skipLn(); }), 103);
+    EXPECT_EQ(ioErrorCodeOf([] { TextFile("f.txt").skipLn(); }), 103);
 }
 
 TEST(TextFileWrite, LinesEndWithCrLfAndRewriteEmptiesTheFile)
@@ -155,13 +147,13 @@ TEST(TextFileErrors, UsingAFileInTheWrongStateRaises102To105)
 {
     ScratchDir dir;
     writeBytes("f.txt", "x\r\n");
-    EXPECT_EQ(codeOf([] { TextFile().reset(); }), 102);
-    EXPECT_EQ(codeOf([] { TextFile("f.txt").readLn(); }), 103);
-    EXPECT_EQ(codeOf([] { TextFile("f.txt").close(); }), 103);
-    EXPECT_EQ(codeOf([] { TextFile f("f.txt"); f.rewrite(); f.readLn(); }), 104);
-    EXPECT_EQ(codeOf([] { TextFile f("f.txt"); f.rewrite(); f.eof(); }), 104);
-    EXPECT_EQ(codeOf([] { TextFile f("f.txt"); f.reset(); f.writeLn("y"); }), 105);
-    EXPECT_EQ(codeOf([] { TextFile f("f.txt"); f.reset(); f.close(); f.close(); }), 103);
+    EXPECT_EQ(ioErrorCodeOf([] { TextFile().reset(); }), 102);
+    EXPECT_EQ(ioErrorCodeOf([] { TextFile("f.txt").readLn(); }), 103);
+    EXPECT_EQ(ioErrorCodeOf([] { TextFile("f.txt").close(); }), 103);
+    EXPECT_EQ(ioErrorCodeOf([] { TextFile f("f.txt"); f.rewrite(); f.readLn(); }), 104);
+    EXPECT_EQ(ioErrorCodeOf([] { TextFile f("f.txt"); f.rewrite(); f.eof(); }), 104);
+    EXPECT_EQ(ioErrorCodeOf([] { TextFile f("f.txt"); f.reset(); f.writeLn("y"); }), 105);
+    EXPECT_EQ(ioErrorCodeOf([] { TextFile f("f.txt"); f.reset(); f.close(); f.close(); }), 103);
 }
 
 TEST(InOutError, TextsByCode)
