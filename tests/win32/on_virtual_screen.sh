@@ -14,29 +14,19 @@ shift
 "$wine_run" --end
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
 
-settings=$(mktemp --suffix=.reg)
+work=$(mktemp -d)
+settings=$work/settings.reg
 xvfb_pid=
 cleanup() {
-    rm -f "$settings"
     "$wine_run" --end
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
     return 0
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and names it on file descriptor 3.
-displays=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displays" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$displays" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-screen=$(cat "$displays")
-rm -f "$displays"
-[ -n "$screen" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$screen
+. "$(dirname "$0")/../support/virtual_display.sh"
+start_virtual_display 1024x768 "$work/xvfb.log" || exit 1
 
 cat >"$settings" <<'REG'
 REGEDIT4
