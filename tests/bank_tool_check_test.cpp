@@ -2,7 +2,7 @@
 
 #include "runtime/cp1251.h"
 #include "tests/bank_tool_fixture.h"
-#include "tools/fit_check.h"
+#include "authoring/fit_check.h"
 
 #include <array>
 
@@ -260,7 +260,7 @@ TEST(BankToolCheck, FindsCaptionsAndQuestionsThatDoNotFitAtTheirLines)
 
 TEST(BankToolCheck, MeasuresWithTheRoomTheWindowGivesText)
 {
-    const banktool::FitCheck fit;
+    const authoring::FitCheck fit;
     EXPECT_EQ(fit.captionWidthLimit(), 189);  // 205 px less 8 a side
     EXPECT_EQ(fit.questionWidthLimit(), 401);  // 417 px less border, rectangle and 5 px margins
     EXPECT_EQ(fit.questionLineLimit(), 7);

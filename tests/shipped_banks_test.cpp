@@ -9,8 +9,8 @@
 #include "runtime/random.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/scratch_dir.h"
-#include "tools/input_files.h"
-#include "tools/source_reader.h"
+#include "authoring/input_files.h"
+#include "authoring/source_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +31,14 @@ constexpr std::size_t kLeastPerBlock = 50;
 constexpr std::size_t kMostPercentAtALetter = 30;
 
 // Every source question by its text as the player sees it (UTF-8).
-std::map<std::string, banktool::Question> sourceQuestions()
+std::map<std::string, authoring::Question> sourceQuestions()
 {
-    std::map<std::string, banktool::Question> byText;
+    std::map<std::string, authoring::Question> byText;
     for (const auto& entry : std::filesystem::directory_iterator(kSourcesDir)) {
         if (entry.path().extension() != ".txt")
             continue;
-        banktool::Faults faults;
-        const auto source = banktool::parseSource(entry.path().string(), banktool::readLines(entry.path().string()), faults);
+        authoring::Faults faults;
+        const auto source = authoring::parseSource(entry.path().string(), authoring::readLines(entry.path().string()), faults);
         EXPECT_TRUE(faults.empty()) << entry.path();
         for (const auto& q : source.questions)
             byText.emplace(rtl::cp1251ToUtf8(q.text), q);
@@ -70,7 +70,7 @@ TEST(ShippedBanks, TheEngineWinsWholeGamesWithTheSourcesAnswers)
             EXPECT_EQ(view.questionLabel, "Вопрос № " + std::to_string(k));
             const auto found = byText.find(view.questionText);
             ASSERT_NE(found, byText.end());
-            const banktool::Question& q = found->second;
+            const authoring::Question& q = found->second;
             EXPECT_EQ(q.block, k);
             for (std::size_t a = 0; a < 4; ++a) {
                 const std::string answer = rtl::cp1251ToUtf8(q.answers[a]);
@@ -99,13 +99,13 @@ TEST(ShippedBanks, EveryBlockOfABankHoldsTheSameNumberOfQuestionsAndAtLeastFifty
     for (const auto& [text, q] : sourceQuestions())
         ++sizes[q.block];
     ASSERT_EQ(sizes.size(), 15u);
-    for (const banktool::BankLayout& bank : banktool::kBanks) {
+    for (const authoring::BankLayout& bank : authoring::kBanks) {
         const std::size_t size = sizes[bank.firstBlock];
         EXPECT_GE(size, kLeastPerBlock) << bank.fileName;
         for (int block = bank.firstBlock; block <= bank.lastBlock(); ++block)
             EXPECT_EQ(sizes[block], size) << "block " << block << " of " << bank.fileName;
         // The built bank holds every source question of its blocks, a line each.
-        EXPECT_EQ(banktool::readLines((kBanksDir / bank.fileName).string()).size(),
+        EXPECT_EQ(authoring::readLines((kBanksDir / bank.fileName).string()).size(),
                   size * static_cast<std::size_t>(bank.blockCount))
             << bank.fileName;
     }

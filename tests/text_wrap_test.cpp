@@ -1,7 +1,7 @@
 // Wrapping a question the way the question area does, in a font in which
 // every character, the space too, is 10 px wide: 10 to a 100 px line.
 
-#include "tools/text_wrap.h"
+#include "authoring/text_wrap.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 namespace {
 
-banktool::CharWidths evenWidths()
+authoring::CharWidths evenWidths()
 {
-    banktool::CharWidths widths;
+    authoring::CharWidths widths;
     widths.fill(10);
     return widths;
 }
@@ -38,5 +38,5 @@ TEST(TextWrap, BreaksAtSpacesAndSplitsOnlyWordsWiderThanALine)
         {"abcdefgh abcdefgh abcdefgh abcdefgh", 4},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(banktool::wrappedLineCount(c.text, evenWidths(), 100), c.lines) << c.text;
+        EXPECT_EQ(authoring::wrappedLineCount(c.text, evenWidths(), 100), c.lines) << c.text;
 }

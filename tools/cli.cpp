@@ -1,12 +1,12 @@
 #include "tools/cli.h"
 
+#include "authoring/bank_file.h"
+#include "authoring/checker.h"
+#include "authoring/fit_check.h"
+#include "authoring/input_files.h"
+#include "authoring/source_reader.h"
+#include "authoring/source_writer.h"
 #include "runtime/in_out_error.h"
-#include "tools/bank_file.h"
-#include "tools/checker.h"
-#include "tools/fit_check.h"
-#include "tools/input_files.h"
-#include "tools/source_reader.h"
-#include "tools/source_writer.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,6 +16,8 @@
 #include <stdexcept>
 
 namespace banktool {
+
+using namespace authoring;
 
 namespace {
 

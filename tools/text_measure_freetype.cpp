@@ -3,7 +3,7 @@
 // stand-in. fontconfig always offers some font, so the family it returns is
 // checked: any other face would give other widths.
 
-#include "tools/text_measure.h"
+#include "authoring/text_measure.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -16,7 +16,7 @@
 #include <strings.h>
 #include <vector>
 
-namespace banktool {
+namespace authoring {
 
 namespace {
 
@@ -150,4 +150,4 @@ std::unique_ptr<TextMeasure> openTextMeasure(const FontRequest& font)
                        " is not installed (on Debian: apt-get install fonts-liberation)");
 }
 
-}  // namespace banktool
+}  // namespace authoring

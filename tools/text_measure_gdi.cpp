@@ -2,13 +2,13 @@
 // the same way: family, negative height (the character height) and weight,
 // Cyrillic character set.
 
-#include "tools/text_measure.h"
+#include "authoring/text_measure.h"
 
 #include <windows.h>
 
 #include <string>
 
-namespace banktool {
+namespace authoring {
 
 namespace {
 
@@ -89,4 +89,4 @@ std::unique_ptr<TextMeasure> openTextMeasure(const FontRequest& font)
     return std::make_unique<GdiMeasure>(font);
 }
 
-}  // namespace banktool
+}  // namespace authoring

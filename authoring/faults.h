@@ -2,13 +2,13 @@
 // The faults found in question files, collected so that every one of them
 // is reported, each with its file and line, in the manner of a compiler.
 
-#include "tools/question.h"
+#include "authoring/question.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-namespace banktool {
+namespace authoring {
 
 struct Fault {
     Place place;
@@ -32,4 +32,4 @@ private:
     std::vector<Fault> list_;
 };
 
-}  // namespace banktool
+}  // namespace authoring

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace banktool {
+namespace authoring {
 
 inline constexpr int kAnswerCount = 4;
 inline constexpr int kFirstBlock = 1;
@@ -64,4 +64,4 @@ const BankLayout* bankOfBlock(int block);
 // be shown and measured.
 std::string utf8Of(std::string_view cp1251);
 
-}  // namespace banktool
+}  // namespace authoring

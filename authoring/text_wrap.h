@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace banktool {
+namespace authoring {
 
 // The advance widths in pixels of the 256 characters of a single-byte code
 // page, in one font.
@@ -18,4 +18,4 @@ int textWidth(std::string_view text, const CharWidths& widths);
 // Lines the single-byte text takes at the given width in pixels; at least 1.
 int wrappedLineCount(std::string_view text, const CharWidths& widths, int lineWidth);
 
-}  // namespace banktool
+}  // namespace authoring

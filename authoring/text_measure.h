@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace banktool {
+namespace authoring {
 
 struct FontRequest {
     std::string family;
@@ -45,4 +45,4 @@ public:
 // Raises FontNotFound, with a message fit to show to the user.
 std::unique_ptr<TextMeasure> openTextMeasure(const FontRequest& font);
 
-}  // namespace banktool
+}  // namespace authoring

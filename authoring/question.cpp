@@ -1,8 +1,8 @@
-#include "tools/question.h"
+#include "authoring/question.h"
 
 #include "runtime/cp1251.h"
 
-namespace banktool {
+namespace authoring {
 
 int Question::correct() const
 {
@@ -47,4 +47,4 @@ std::string utf8Of(std::string_view cp1251)
     return out;
 }
 
-}  // namespace banktool
+}  // namespace authoring

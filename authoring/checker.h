@@ -2,14 +2,14 @@
 // Checks of questions beyond the form of a single file: the contents of each
 // question, the sizes of the blocks, and questions asked twice.
 
-#include "tools/faults.h"
-#include "tools/question.h"
-#include "tools/source_reader.h"
+#include "authoring/faults.h"
+#include "authoring/question.h"
+#include "authoring/source_reader.h"
 
 #include <string>
 #include <vector>
 
-namespace banktool {
+namespace authoring {
 
 // Empty texts, no correct answer or several, two answers alike. Questions
 // that are not complete were reported when read and are passed over.
@@ -27,4 +27,4 @@ void checkBlocks(const std::vector<Question>& questions, const std::vector<Block
 // and digits aside); reported at the later one.
 void checkRepeats(const std::vector<Question>& questions, Faults& faults);
 
-}  // namespace banktool
+}  // namespace authoring

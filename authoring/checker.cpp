@@ -1,8 +1,8 @@
-#include "tools/checker.h"
+#include "authoring/checker.h"
 
 #include <map>
 
-namespace banktool {
+namespace authoring {
 
 namespace {
 
@@ -127,4 +127,4 @@ void checkRepeats(const std::vector<Question>& questions, Faults& faults)
     }
 }
 
-}  // namespace banktool
+}  // namespace authoring

@@ -3,13 +3,13 @@
 // six-line records, see banks/FORMAT.md) into questions, reporting every
 // fault of its form and of its characters.
 
-#include "tools/faults.h"
-#include "tools/question.h"
+#include "authoring/faults.h"
+#include "authoring/question.h"
 
 #include <string>
 #include <vector>
 
-namespace banktool {
+namespace authoring {
 
 struct BlockHeader {
     int block;
@@ -31,4 +31,4 @@ inline constexpr char kCommentMarker = ';';
 // `lines` are the lines of `file` without their terminators.
 Source parseSource(const std::string& file, const std::vector<std::string>& lines, Faults& faults);
 
-}  // namespace banktool
+}  // namespace authoring

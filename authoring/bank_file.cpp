@@ -1,4 +1,4 @@
-#include "tools/bank_file.h"
+#include "authoring/bank_file.h"
 
 #include "game/question_codec.h"
 #include "runtime/cp1251.h"
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace banktool {
+namespace authoring {
 
 namespace {
 
@@ -150,4 +150,4 @@ void writeBank(const std::string& path, const std::vector<const Question*>& ques
     }
 }
 
-}  // namespace banktool
+}  // namespace authoring

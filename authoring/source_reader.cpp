@@ -1,11 +1,11 @@
-#include "tools/source_reader.h"
+#include "authoring/source_reader.h"
 
 #include "game/question_codec.h"
 #include "runtime/cp1251.h"
 
 #include <optional>
 
-namespace banktool {
+namespace authoring {
 
 namespace {
 
@@ -252,4 +252,4 @@ Source parseSource(const std::string& file, const std::vector<std::string>& line
     return parser.finish();
 }
 
-}  // namespace banktool
+}  // namespace authoring

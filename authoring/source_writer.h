@@ -2,12 +2,12 @@
 // Writing questions as a readable source (UTF-8, `[block N]` headers and
 // six-line records), the form an author edits and the tool builds from.
 
-#include "tools/question.h"
+#include "authoring/question.h"
 
 #include <ostream>
 #include <vector>
 
-namespace banktool {
+namespace authoring {
 
 // Writes the questions in their order, a header before each run of one
 // block. A question that is not complete (a bank line that does not split
@@ -15,4 +15,4 @@ namespace banktool {
 // nothing is lost.
 void writeSource(std::ostream& out, const std::vector<Question>& questions);
 
-}  // namespace banktool
+}  // namespace authoring

@@ -1,4 +1,4 @@
-#include "tools/input_files.h"
+#include "authoring/input_files.h"
 
 #include "game/question_codec.h"
 #include "runtime/text_file.h"
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace banktool {
+namespace authoring {
 
 namespace {
 
@@ -73,4 +73,4 @@ bool samePath(const std::string& a, const std::string& b)
     return !ec && ca == cb;
 }
 
-}  // namespace banktool
+}  // namespace authoring

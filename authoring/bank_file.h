@@ -2,13 +2,13 @@
 // The bank files of the game: reading their scrambled lines back into
 // questions, with every fault of form and layout, and writing them.
 
-#include "tools/faults.h"
-#include "tools/question.h"
+#include "authoring/faults.h"
+#include "authoring/question.h"
 
 #include <string>
 #include <vector>
 
-namespace banktool {
+namespace authoring {
 
 // `lines` are the stored lines of `file`, read the way the game reads them.
 // Every line becomes a question, of the block the game would draw it for
@@ -24,4 +24,4 @@ std::string plainLine(const Question& q);
 // std::filesystem::filesystem_error.
 void writeBank(const std::string& path, const std::vector<const Question*>& questions);
 
-}  // namespace banktool
+}  // namespace authoring

@@ -1,8 +1,8 @@
-#include "tools/fit_check.h"
+#include "authoring/fit_check.h"
 
 #include <algorithm>
 
-namespace banktool {
+namespace authoring {
 
 namespace {
 
@@ -97,4 +97,4 @@ void FitCheck::check(const std::vector<Question>& questions, Faults& faults) con
     }
 }
 
-}  // namespace banktool
+}  // namespace authoring

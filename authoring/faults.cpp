@@ -1,8 +1,8 @@
-#include "tools/faults.h"
+#include "authoring/faults.h"
 
 #include <algorithm>
 
-namespace banktool {
+namespace authoring {
 
 void Faults::add(const Place& place, std::string message)
 {
@@ -32,4 +32,4 @@ void Faults::print(std::ostream& out) const
     }
 }
 
-}  // namespace banktool
+}  // namespace authoring

@@ -2,14 +2,14 @@
 // Whether every question shows whole in the game's question area and every
 // answer in its button, measured in the fonts of those controls.
 
-#include "tools/faults.h"
-#include "tools/question.h"
-#include "tools/text_measure.h"
-#include "tools/text_wrap.h"
+#include "authoring/faults.h"
+#include "authoring/question.h"
+#include "authoring/text_measure.h"
+#include "authoring/text_wrap.h"
 
 #include <vector>
 
-namespace banktool {
+namespace authoring {
 
 class FitCheck {
 public:
@@ -34,4 +34,4 @@ private:
     int questionLineLimit_ = 0;
 };
 
-}  // namespace banktool
+}  // namespace authoring

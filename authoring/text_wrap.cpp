@@ -1,6 +1,6 @@
-#include "tools/text_wrap.h"
+#include "authoring/text_wrap.h"
 
-namespace banktool {
+namespace authoring {
 
 namespace {
 
@@ -65,4 +65,4 @@ int wrappedLineCount(std::string_view text, const CharWidths& widths, int lineWi
     return lines;
 }
 
-}  // namespace banktool
+}  // namespace authoring

@@ -2,12 +2,12 @@
 // Reading the files the tool is given and telling what they are: a
 // readable source or a bank, and for a bank which blocks it holds.
 
-#include "tools/question.h"
+#include "authoring/question.h"
 
 #include <string>
 #include <vector>
 
-namespace banktool {
+namespace authoring {
 
 enum class FileKind { Source, Bank };
 
@@ -28,4 +28,4 @@ const BankLayout* layoutByFirstBlock(int firstBlock);
 // True when both paths name the same file, whether or not it exists yet.
 bool samePath(const std::string& a, const std::string& b);
 
-}  // namespace banktool
+}  // namespace authoring

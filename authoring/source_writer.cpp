@@ -1,8 +1,8 @@
-#include "tools/source_writer.h"
+#include "authoring/source_writer.h"
 
-#include "tools/source_reader.h"
+#include "authoring/source_reader.h"
 
-namespace banktool {
+namespace authoring {
 
 namespace {
 
@@ -39,4 +39,4 @@ void writeSource(std::ostream& out, const std::vector<Question>& questions)
     }
 }
 
-}  // namespace banktool
+}  // namespace authoring
