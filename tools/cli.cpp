@@ -271,7 +271,7 @@ int check(const Options& o, std::ostream& err)
     try {
         // The fonts do not change while the process runs; tests and the
         // fuzzer run many checks in one. A failed opening is tried again.
-        static const FitCheck fit;
+        static const FitCheck fit = openFitCheck();
         fit.check(sources, faults);
         fit.check(banks, faults);
     } catch (const FontNotFound& e) {
