@@ -2,15 +2,13 @@
 // the same way: family, negative height (the character height) and weight,
 // Cyrillic character set.
 
-#include "tools/system_text_measure.h"
+#include "authoring/text_measure.h"
 
 #include <windows.h>
 
 #include <string>
 
-namespace banktool {
-
-using namespace authoring;
+namespace authoring {
 
 namespace {
 
@@ -86,9 +84,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TextMeasure> openSystemTextMeasure(const FontRequest& font)
+std::unique_ptr<TextMeasure> openTextMeasure(const FontRequest& font)
 {
     return std::make_unique<GdiMeasure>(font);
 }
 
-}  // namespace banktool
+}  // namespace authoring
