@@ -90,7 +90,7 @@ void GamePreview::showQuestion(const PreviewQuestion& q)
     number->setText(q.block > 0 ? ui::fromEngine(game::texts().questionLabel) + QString::number(q.block)
                                 : ui::fromEngine(game::texts().questionLabel));
     if (q.block > 0)
-        ladder->setCurrentRow(ui::ladderRows().size() - q.block);
+        ladder->setCurrentRow(static_cast<int>(ui::ladderRows().size()) - q.block);
     else
         ladder->clearSelection();
 
