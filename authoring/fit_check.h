@@ -48,7 +48,9 @@ private:
 // FontNotFound.
 inline FitCheck openFitCheck()
 {
-    return FitCheck(*openTextMeasure(FitCheck::captionFont()), *openTextMeasure(FitCheck::questionFont()));
+    const auto caption = openTextMeasure(FitCheck::captionFont());
+    const auto question = openTextMeasure(FitCheck::questionFont());
+    return FitCheck(*caption, *question);
 }
 
 }  // namespace authoring

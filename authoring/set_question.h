@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace authoring {
 
@@ -41,6 +42,11 @@ struct SetQuestion {
     // Equal texts and choice, whatever the ids.
     bool sameContent(const SetQuestion& other) const;
 };
+
+// UTF-8 text as Windows-1251, a character the code page lacks as '?' (and
+// a faulty UTF-8 byte too), for measuring and comparing texts that may
+// still hold faults.
+std::string cp1251Of(std::string_view utf8);
 
 // Where a question stands: block 1 to 15, index from 0 within the block.
 struct Position {
