@@ -317,8 +317,10 @@ bool EditorWindow::reportSave(const authoring::SaveResult& result)
         box.addButton(QStringLiteral("Закрыть"), QMessageBox::RejectRole);
         box.setDefaultButton(show);
         box.exec();
+        // Once the box is gone and the window active again, or the focus
+        // would go back to where it was before the box.
         if (box.clickedButton() == show && result.fault)
-            goToFault(*result.fault);
+            QTimer::singleShot(0, this, [this, fault = *result.fault] { goToFault(fault); });
     } else {
         box.setIcon(QMessageBox::Critical);
         box.setInformativeText(QStringLiteral("Правки остались в редакторе. Их можно сохранить в другую папку (Ctrl+Shift+S)."));

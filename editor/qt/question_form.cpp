@@ -85,6 +85,7 @@ QuestionForm::QuestionForm(QWidget* parent)
     }
 
     correctBox_->setObjectName(QStringLiteral("Верный ответ"));
+    correctBox_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     correctBox_->setAccessibleName(QStringLiteral("Верный ответ"));
     auto* choices = new QHBoxLayout(correctBox_);
     for (int a = 0; a < 4; ++a) {
