@@ -46,7 +46,7 @@ EditorActions createActions(QMainWindow* window)
     a.find = add(edit, QStringLiteral("&Найти…"), {QKeySequence(Qt::CTRL | Qt::Key_F)});
     a.findNext = add(edit, QStringLiteral("Найти &далее"), {QKeySequence(Qt::Key_F3)});
 
-    QMenu* question = bar->addMenu(QStringLiteral("&Вопрос"));
+    QMenu* question = bar->addMenu(QStringLiteral("Воп&рос"));
     a.newQuestion = add(question, QStringLiteral("&Новый вопрос"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
     a.duplicate = add(question, QStringLiteral("&Копия вопроса"), {QKeySequence(Qt::CTRL | Qt::Key_D)});
     a.remove = add(question, QStringLiteral("&Удалить вопрос"), {QKeySequence(Qt::Key_Delete)});

@@ -16,7 +16,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -240,6 +242,25 @@ private slots:
         QCOMPARE(questionRows(), (QStringList{QStringLiteral("1. Копия четвёртого"), QStringLiteral("2. Вопрос 4")}));
         QCOMPARE(questions()->currentIndex().row(), 0);
 
+        // Ctrl+B asks for the block, typed in and confirmed with Enter.
+        bool asked = false;
+        whenModal([&asked](QWidget* dialog) {
+            auto* number = dialog->findChild<QSpinBox*>();
+            if (!number)
+                return false;
+            asked = true;
+            QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(number, "9");
+            QTest::keyClick(number, Qt::Key_Return);
+            return true;
+        });
+        QTest::keyClick(window_.get(), Qt::Key_B, Qt::ControlModifier);
+        QTRY_VERIFY(asked);
+        QCOMPARE(blockRow(4), QStringLiteral("4 — 500 баллов (1)"));
+        QCOMPARE(blockRow(9), QStringLiteral("9 — 16 000 баллов (2)"));
+        QCOMPARE(blocks()->currentRow(), 8);
+        QCOMPARE(field<QPlainTextEdit>("Вопрос")->toPlainText(), QStringLiteral("Копия четвёртого"));
+
         QTest::keyClick(window_.get(), Qt::Key_F, Qt::ControlModifier);
         auto* find = field<QLineEdit>("Найти");
         QTRY_VERIFY(find->hasFocus());
@@ -247,6 +268,69 @@ private slots:
         QTest::keyClick(find, Qt::Key_Return);
         QCOMPARE(blocks()->currentRow(), 11);
         QCOMPARE(field<QLineEdit>("Ответ C")->text(), QStringLiteral("ответ 12C"));
+    }
+
+    void thePreviewShowsWhatTheGameWillCut()
+    {
+        chooseBlock(6);
+        chooseQuestion(0);
+        QWidget* area = nullptr;
+        for (QWidget* widget : window_->findChildren<QWidget*>())
+            if (widget->accessibleName() == QStringLiteral("Как в игре"))
+                area = widget;
+        QVERIFY(area);
+        auto* buttonA = area->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+        auto* label = area->findChild<QLabel*>(QStringLiteral("Label4"));
+        QCOMPARE(label->text(), QStringLiteral("Вопрос № 6"));
+        QCOMPARE(buttonA->text(), QStringLiteral("A: ответ 6A"));
+
+        auto* cutNote = window_->findChild<QLabel*>(QStringLiteral("cutNote"));
+        QVERIFY(!cutNote->isVisible());
+        retype(field<QLineEdit>("Ответ A"), QStringLiteral("Михаил Богданович Барклай-де-Толли"));
+        QCOMPARE(buttonA->text(), QStringLiteral("A: Михаил Богданович Барклай-де-Толли"));
+        QTRY_VERIFY(cutNote->isVisible());
+        QCOMPARE(cutNote->text(), QStringLiteral("Игра покажет не целиком: ответ A."));
+        QTRY_VERIFY(faultTexts().join('\n').contains(QStringLiteral("Блок 6, вопрос 1, ответ A")));
+        // A warning does not keep the banks from being saved.
+        QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!title().contains(QLatin1Char('*')));
+        QCOMPARE(QString::fromStdString(reread().block(6).at(0).answers[0]), QStringLiteral("Михаил Богданович Барклай-де-Толли"));
+
+        retype(field<QLineEdit>("Ответ A"), QStringLiteral("Кутузов"));
+        QTRY_VERIFY(!cutNote->isVisible());
+    }
+
+    void aFileOfNoQuestionsIsRefusedWithNothingChanged()
+    {
+        testing_support::writeBytes("notes.txt", "Купить хлеба и молока.\n");
+        answerNextBox(QStringLiteral("OK"));
+        QVERIFY(!window_->openFile(QString::fromStdString((folder_ / "notes.txt").string())));
+        QVERIFY(seen_.has_value());
+        QVERIFY2(seen_->text.contains(QStringLiteral("notes.txt")), qPrintable(seen_->text));
+        QCOMPARE(title(), QString::fromStdString(folder_.string()) + QStringLiteral(" — Редактор вопросов «Ворнакс»"));
+        QCOMPARE(blockRow(1), QStringLiteral("1 — 100 баллов (1)"));
+        QCOMPARE(readFile(folder_ / "notes.txt"), std::string("Купить хлеба и молока.\n"));
+    }
+
+    void playSavesAndStartsTheGameInTheFolder()
+    {
+        // A stand-in for the game on PATH writes down where it was started.
+        const std::filesystem::path bin = folder_ / "bin";
+        std::filesystem::create_directory(bin);
+        const std::filesystem::path record = folder_ / "started-in.txt";
+        testing_support::writeBytes((bin / "vornaks").string(), "#!/bin/sh\npwd >\"" + record.string() + "\"\n");
+        std::filesystem::permissions(bin / "vornaks", std::filesystem::perms::owner_all);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArray::fromStdString(bin.string()) + ':' + path);
+
+        chooseBlock(11);
+        chooseQuestion(0);
+        retype(field<QLineEdit>("Ответ B"), QStringLiteral("проверить в игре"));
+        QTest::keyClick(window_.get(), Qt::Key_F5);
+        qputenv("PATH", path);
+        QCOMPARE(QString::fromStdString(reread().block(11).at(0).answers[1]), QStringLiteral("проверить в игре"));
+        QTRY_VERIFY(std::filesystem::exists(record));
+        QTRY_COMPARE(readFile(record), std::filesystem::canonical(folder_).string() + "\n");
     }
 
 private:
@@ -362,13 +446,10 @@ private:
     // the button of that text.
     void answerNextBox(const QString& button)
     {
-        seen_.reset();
-        boxWatch_.reset(new QTimer);
-        connect(boxWatch_.get(), &QTimer::timeout, this, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            boxWatch_->stop();
+        whenModal([this, button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
             SeenBox seen{box->text(), {}};
             QAbstractButton* wanted = nullptr;
             for (QAbstractButton* b : box->buttons()) {
@@ -381,6 +462,20 @@ private:
                 QTest::mouseClick(wanted, Qt::LeftButton);
             else
                 box->reject();
+            return true;
+        });
+    }
+
+    // Runs `answer` on the next modal window that shows, until it returns
+    // true.
+    void whenModal(std::function<bool(QWidget*)> answer)
+    {
+        seen_.reset();
+        boxWatch_.reset(new QTimer);
+        connect(boxWatch_.get(), &QTimer::timeout, this, [this, answer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible() && answer(modal))
+                boxWatch_->stop();
         });
         boxWatch_->start(10);
     }
