@@ -278,7 +278,16 @@ std::vector<SetFault> FaultChecker::faultsOf(const QuestionSet& set, QuestionId 
             f.kind = FaultKind::Repeated;
             f.question = id;
             f.field = Field::Question;
-            f.otherQuestion = ids.front() != id ? ids.front() : ids[1];
+            // The other one that comes first in the set, whatever order
+            // they were typed in.
+            std::optional<Position> first;
+            for (const QuestionId other : ids) {
+                const auto at = other != id ? set.positionOf(other) : std::nullopt;
+                if (at && (!first || std::pair(at->block, at->index) < std::pair(first->block, first->index))) {
+                    first = at;
+                    f.otherQuestion = other;
+                }
+            }
             // Among the question's own faults, after those of its text.
             const auto after = std::find_if(out.begin(), out.end(), [](const SetFault& g) { return g.field != Field::Question; });
             out.insert(after, std::move(f));
