@@ -21,6 +21,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -78,7 +79,9 @@ EditorWindow::EditorWindow(QWidget* parent)
     blocks_->selectBlock(1);
     refreshFaults();
     stateChanged();
-    resize(1180, 860);
+    // Roomy, but never larger than the screen.
+    const QSize room = screen()->availableGeometry().size();
+    resize(std::min(1180, room.width()), std::min(860, room.height()));
 }
 
 EditorWindow::~EditorWindow()
