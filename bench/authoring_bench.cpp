@@ -5,6 +5,7 @@
 
 #include "authoring/document.h"
 #include "authoring/fit_check.h"
+#include "tools/system_text_measure.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +37,7 @@ const FitCheck* fitCheck()
     // The game's fonts when installed, as the editor measures with them.
     static const std::unique_ptr<FitCheck> fit = []() -> std::unique_ptr<FitCheck> {
         try {
-            return std::make_unique<FitCheck>(openFitCheck());
+            return std::make_unique<FitCheck>(banktool::openSystemTextMeasure);
         } catch (const FontNotFound&) {
             return nullptr;
         }
