@@ -74,6 +74,14 @@ const FontRequest& FitCheck::questionFont()
     return kQuestionFont;
 }
 
+FitCheck::FitCheck(const OpenTextMeasure& open)
+{
+    // One after the other, so that a missing font is named in this order.
+    const auto captionFont = open(kCaptionFont);
+    const auto questionFont = open(kQuestionFont);
+    *this = FitCheck(*captionFont, *questionFont);
+}
+
 FitCheck::FitCheck(const TextMeasure& captionFont, const TextMeasure& questionFont)
 {
     captionWidths_ = widthsIn(captionFont);

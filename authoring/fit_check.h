@@ -17,6 +17,8 @@ public:
     static const FontRequest& captionFont();
     static const FontRequest& questionFont();
 
+    // Opens the two fonts, the caption's first; raises FontNotFound.
+    explicit FitCheck(const OpenTextMeasure& open);
     // Measures with the two fonts opened (the fonts may go afterwards).
     FitCheck(const TextMeasure& captionFont, const TextMeasure& questionFont);
 
@@ -42,15 +44,5 @@ private:
     int questionWidthLimit_ = 0;
     int questionLineLimit_ = 0;
 };
-
-// The fit check with the game's fonts, opened through openTextMeasure(),
-// which a program links from its platform's text measurer. Raises
-// FontNotFound.
-inline FitCheck openFitCheck()
-{
-    const auto caption = openTextMeasure(FitCheck::captionFont());
-    const auto question = openTextMeasure(FitCheck::questionFont());
-    return FitCheck(*caption, *question);
-}
 
 }  // namespace authoring

@@ -9,6 +9,7 @@
 #include "editor/qt/game_starter.h"
 #include "editor/qt/question_form.h"
 #include "editor/qt/question_list_model.h"
+#include "tools/system_text_measure.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ const QString kFileFilter = QStringLiteral("Вопросы (*.txt *.csv);;Все
 std::unique_ptr<authoring::FitCheck> openFitCheck()
 {
     try {
-        return std::make_unique<authoring::FitCheck>(authoring::openFitCheck());
+        return std::make_unique<authoring::FitCheck>(banktool::openSystemTextMeasure);
     } catch (const authoring::FontNotFound&) {
         return nullptr;
     }

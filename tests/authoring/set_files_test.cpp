@@ -100,6 +100,7 @@ TEST(SetFiles, AnEditedSetIsSavedAsTheGameReadsItAndBackupsKeepTheFirstBanks)
 
 TEST(SetFiles, ASaveFailingHalfWayLeavesTheOldBanksByteIdentical)
 {
+    // Files by the names the save gives them, with the system's separator.
     struct FailingCase {
         const char* name;
         std::string file;
@@ -108,11 +109,11 @@ TEST(SetFiles, ASaveFailingHalfWayLeavesTheOldBanksByteIdentical)
         const char* reason;
     };
     const FailingCase cases[] = {
-        {"disk full writing the second bank", "game/bank.txt.partial", rtl::faults::Call::Write, rtl::ioCode::DiskFull,
+        {"disk full writing the second bank", mainBankPath("game") + ".partial", rtl::faults::Call::Write, rtl::ioCode::DiskFull,
          "на диске нет места"},
-        {"closing the first bank fails", "game/bank0.txt.partial", rtl::faults::Call::Close, rtl::ioCode::DeviceError,
+        {"closing the first bank fails", easyBankPath("game") + ".partial", rtl::faults::Call::Close, rtl::ioCode::DeviceError,
          "ошибка устройства"},
-        {"the second rename fails after the first", "game/bank.txt", rtl::faults::Call::Replace,
+        {"the second rename fails after the first", mainBankPath("game"), rtl::faults::Call::Replace,
          rtl::ioCode::SharingViolation, "файл занят другой программой"},
     };
     for (const FailingCase& c : cases) {
