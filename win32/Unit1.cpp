@@ -92,6 +92,7 @@ void TForm1Window::bindEvents()
     makeQuestionText(controls_.Memo1);
     makeLadder(controls_.ListBox1);
     makeScorePanel(controls_.GroupBox1, form_, gdi_.blackBrush, kYellow);
+    addHints(form_, controls_);
 }
 
 void TForm1Window::show()

@@ -82,9 +82,17 @@ LRESULT ApplicationWindow::onMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         SetForegroundWindow(target);
         return 0;
     }
+    case WM_SYSCOMMAND:
+        // Disabled while a message box is open: the task bar's menu neither
+        // minimises nor closes the program under it.
+        if (!IsWindowEnabled(hwnd_))
+            return 0;
+        break;
     case WM_CLOSE:
-        // Closing from the task bar ends the program, as "X" does.
-        PostQuitMessage(0);
+        // Closing from the task bar ends the program, as "X" does, but not
+        // in the middle of a handler that waits for a message box.
+        if (IsWindowEnabled(hwnd_))
+            PostQuitMessage(0);
         return 0;
     }
     return DefWindowProcW(hwnd_, msg, wParam, lParam);

@@ -51,6 +51,12 @@ HWND answerButton(HWND parent, ControlId id, const wchar_t* text, int left, int 
     return child(parent, WC_BUTTONW, text, BS_OWNERDRAW | WS_TABSTOP, 0, id, left, top, 205, 33, font);
 }
 
+// The tooltip watches the control's mouse messages through a subclass of its
+// own (TTF_SUBCLASS). A subclass procedure that ends a message without
+// DefSubclassProc hides it from every subclass installed before it, and the
+// last one installed runs first: so hints are added after the controls'
+// behaviours, and the tooltip sees every move (to show the hint) and press
+// (to take it down) before a behaviour ends the message.
 void addHint(HWND tooltips, HWND form, HWND control, const wchar_t* hint)
 {
     TTTOOLINFOW tool{};
@@ -141,16 +147,20 @@ FormControls createControls(HWND form, const GdiObjects& gdi)
            c.Image1, c.Image2});
     stack({c.Label6, c.ListBox1});
 
-    c.tooltips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
-    addHint(c.tooltips, form, c.Label2, L"Свернуть");
-    addHint(c.tooltips, form, c.Label3, L"Закрыть");
-    for (std::size_t i = 0; i < c.SpeedButton.size(); ++i)
-        addHint(c.tooltips, form, c.SpeedButton[i], kHints[i]);
-    addHint(c.tooltips, form, c.Label1, L"Начать игру");
-    addHint(c.tooltips, form, c.Label5, L"Стоп! Беру баллы!");
     return c;
+}
+
+void addHints(HWND form, const FormControls& c)
+{
+    HWND tooltips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+    addHint(tooltips, form, c.Label2, L"Свернуть");
+    addHint(tooltips, form, c.Label3, L"Закрыть");
+    for (std::size_t i = 0; i < c.SpeedButton.size(); ++i)
+        addHint(tooltips, form, c.SpeedButton[i], kHints[i]);
+    addHint(tooltips, form, c.Label1, L"Начать игру");
+    addHint(tooltips, form, c.Label5, L"Стоп! Беру баллы!");
 }
 
 }  // namespace win32ui

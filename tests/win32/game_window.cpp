@@ -185,6 +185,63 @@ BOOL CALLBACK findTooltips(HWND hwnd, LPARAM data)
 
 }  // namespace
 
+std::optional<std::wstring> GameWindow::hintShown() const
+{
+    struct Find {
+        HWND found;
+    } find{nullptr};
+    EnumThreadWindows(
+        process_.dwThreadId,
+        [](HWND hwnd, LPARAM data) -> BOOL {
+            if (className(hwnd) != TOOLTIPS_CLASSW || !IsWindowVisible(hwnd))
+                return TRUE;
+            reinterpret_cast<Find*>(data)->found = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&find));
+    if (!find.found)
+        return std::nullopt;
+    // A tooltip's window text is the text it shows.
+    return windowText(find.found);
+}
+
+std::optional<std::wstring> GameWindow::waitForHint() const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    auto hint = hintShown();
+    while (!hint && std::chrono::steady_clock::now() < deadline) {
+        sleepBriefly();
+        hint = hintShown();
+    }
+    return hint;
+}
+
+bool GameWindow::waitForNoHint() const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    while (hintShown()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        sleepBriefly();
+    }
+    return true;
+}
+
+void GameWindow::restPointer(int id)
+{
+    HWND target = control(id);
+    RECT r;
+    GetClientRect(target, &r);
+    POINT middle{r.right / 2, r.bottom / 2};
+    const LPARAM inClient = MAKELPARAM(middle.x, middle.y);
+    ClientToScreen(target, &middle);
+    // The real pointer, since a tooltip checks where it is; and the move
+    // the control gets from it, as it would from the mouse.
+    SetCursorPos(middle.x, middle.y);
+    SendNotifyMessageW(target, WM_MOUSEMOVE, 0, inClient);
+    settle();
+}
+
 int GameWindow::hintCount() const
 {
     HWND tooltips = nullptr;

@@ -44,6 +44,16 @@ public:
     // The window that holds the mouse, or nothing.
     HWND capture() const;
 
+    // Rests the mouse pointer in the middle of the control, as a user does
+    // to read its hint.
+    void restPointer(int id);
+    // The text of the hint the program shows now, if one is visible.
+    std::optional<std::wstring> hintShown() const;
+    // Waits for a hint to be shown; nothing on timeout.
+    std::optional<std::wstring> waitForHint() const;
+    // Waits until no hint is shown; false on timeout.
+    bool waitForNoHint() const;
+
     // A left click in the middle of the control: button down and up.
     void click(int id);
     // Mouse messages as the title artwork gets them; x, y in its coordinates.

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -174,6 +176,71 @@ TEST_F(WholeGames, EveryControlAtItsPlaceAndTheWindowCentred)
 
     // Hints on exactly the seven controls that have one.
     EXPECT_EQ(game.hintCount(), 7);
+}
+
+TEST_F(WholeGames, RestingThePointerShowsTheControlsHint)
+{
+    const struct {
+        int id;
+        const wchar_t* hint;
+    } hinted[] = {
+        {Label2, L"Свернуть"},
+        {Label3, L"Закрыть"},
+        {SpeedButton1, L"Убрать два неправильных ответа"},
+        {SpeedButton2, L"Помощь извне"},
+        {SpeedButton3, L"Прозвонить друга"},
+        {Label1, L"Начать игру"},
+        {Label5, L"Стоп! Беру баллы!"},
+    };
+    for (const auto& c : hinted) {
+        SCOPED_TRACE(c.id);
+        game.restPointer(c.id);
+        // The hint that shows may still be the previous control's for a moment.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto hint = game.waitForHint();
+        while (hint != c.hint && std::chrono::steady_clock::now() < deadline)
+            hint = game.waitForHint();
+        EXPECT_EQ(hint, std::optional<std::wstring>(c.hint));
+    }
+    // A control without a hint: the last hint goes, and none comes in the
+    // time a hint takes to show.
+    game.restPointer(Label7);
+    EXPECT_TRUE(game.waitForNoHint());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    EXPECT_EQ(game.hintShown(), std::nullopt);
+}
+
+TEST_F(WholeGames, AClickTakesTheHintDown)
+{
+    // Without a box: the Start label.
+    game.restPointer(Label1);
+    ASSERT_EQ(game.waitForHint(), std::optional<std::wstring>(L"Начать игру"));
+    game.click(Label1);
+    EXPECT_TRUE(game.waitForNoHint());
+    EXPECT_EQ(game.text(Label4), L"Вопрос № 1");
+
+    // With a box: the audience's vote, read with no hint over it.
+    game.restPointer(SpeedButton2);
+    ASSERT_EQ(game.waitForHint(), std::optional<std::wstring>(L"Помощь извне"));
+    game.click(SpeedButton2);
+    ASSERT_TRUE(game.messageBox());
+    EXPECT_TRUE(game.waitForNoHint());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    EXPECT_EQ(game.hintShown(), std::nullopt);
+    game.closeMessageBox();
+}
+
+TEST_F(WholeGames, ALifelineShowsLatchedWhileItsBoxIsOpen)
+{
+    startGame();
+    for (int n : {2, 3}) {
+        SCOPED_TRACE(n);
+        game.click(SpeedButton1 + n - 1);
+        ASSERT_TRUE(game.messageBox());
+        EXPECT_TRUE(game.latched(n));
+        game.closeMessageBox();
+        EXPECT_TRUE(game.latched(n));
+    }
 }
 
 TEST_F(WholeGames, LadderRowsAsDesigned)
@@ -373,6 +440,45 @@ TEST_F(WholeGames, DraggingTheTitleMovesTheWindowInFivePixelSteps)
     RECT still;
     GetWindowRect(game.form(), &still);
     EXPECT_EQ(still.left, after.left);
+}
+
+TEST_F(WholeGames, LosingTheMouseEndsADrag)
+{
+    game.mouse(Image1, WM_LBUTTONDOWN, MK_LBUTTON, 0, 0);
+    // Another window takes the mouse (a box of another program, a desktop
+    // switch): the artwork is told so, and the left button's release goes
+    // to that window.
+    game.mouse(Image1, WM_CAPTURECHANGED, 0, 0, 0);
+    RECT before;
+    GetWindowRect(game.form(), &before);
+    game.mouse(Image1, WM_MOUSEMOVE, 0, 40, 40);
+    RECT after;
+    GetWindowRect(game.form(), &after);
+    EXPECT_TRUE(EqualRect(&before, &after)) << after.left - before.left << "," << after.top - before.top;
+}
+
+TEST_F(WholeGames, TheTaskBarCannotMinimiseOrCloseUnderAMessageBox)
+{
+    HWND owner = GetWindow(game.form(), GW_OWNER);
+    game.click(Label7);
+    ASSERT_TRUE(game.messageBox());
+    EXPECT_FALSE(IsWindowEnabled(owner));
+    // What the task bar's menu sends; each returns once handled.
+    const std::pair<UINT, WPARAM> commands[] = {
+        {WM_SYSCOMMAND, SC_MINIMIZE}, {WM_SYSCOMMAND, SC_CLOSE}, {WM_CLOSE, 0}};
+    for (const auto& [message, command] : commands) {
+        DWORD_PTR ignored = 0;
+        EXPECT_TRUE(SendMessageTimeoutW(owner, message, command, 0, SMTO_NORMAL, 10000, &ignored)) << message;
+    }
+    EXPECT_FALSE(game.waitForExit(300));
+    EXPECT_FALSE(IsIconic(owner));
+    ASSERT_TRUE(game.messageBox());
+    game.closeMessageBox();
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_TRUE(IsWindowVisible(game.form()));
+    // Enabled again, the task bar's close ends the program.
+    PostMessageW(owner, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(game.waitForExit(10000), std::optional<DWORD>(0));
 }
 
 // The banks that ship in the player's zip, in the folder named by
