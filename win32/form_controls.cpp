@@ -1,6 +1,7 @@
 #include "win32/form_controls.h"
 
 #include "win32/control_ids.h"
+#include "win32/window_error.h"
 
 #include <commctrl.h>
 
@@ -19,9 +20,11 @@ constexpr std::array<const wchar_t*, 3> kHints = {L"Убрать два непр
 HWND child(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, DWORD exStyle, ControlId id, int left,
            int top, int width, int height, HFONT font)
 {
-    HWND hwnd = CreateWindowExW(exStyle, cls, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, left, top, width,
-                                height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                GetModuleHandleW(nullptr), nullptr);
+    HWND hwnd = madeOrThrow(CreateWindowExW(exStyle, cls, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, left,
+                                            top, width, height, parent,
+                                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                            GetModuleHandleW(nullptr), nullptr),
+                            "control");
     if (font)
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return hwnd;
@@ -141,9 +144,10 @@ FormControls createControls(HWND form, const GdiObjects& gdi)
     c.BitBtn[3] = answerButton(form, BitBtn4, L"D:", 220, 304, gdi.answerFont);
 
     // Keyboard order ladder, question, answers A to D; the labels over the
-    // pictures they are drawn on.
+    // pictures they are drawn on. The command labels overlap by a pixel
+    // column: each lies over the one to its left.
     stack({c.GroupBox1, c.Memo1, c.BitBtn[0], c.BitBtn[1], c.BitBtn[2], c.BitBtn[3], c.Label2, c.Label3, c.Label4,
-           c.Label1, c.Label5, c.Label7, c.Label8, c.Label9, c.SpeedButton[0], c.SpeedButton[1], c.SpeedButton[2],
+           c.Label9, c.Label8, c.Label7, c.Label5, c.Label1, c.SpeedButton[0], c.SpeedButton[1], c.SpeedButton[2],
            c.Image1, c.Image2});
     stack({c.Label6, c.ListBox1});
 

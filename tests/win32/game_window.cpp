@@ -43,8 +43,7 @@ struct FindForm {
 BOOL CALLBACK findForm(HWND hwnd, LPARAM data)
 {
     auto& find = *reinterpret_cast<FindForm*>(data);
-    if (GetWindowThreadProcessId(hwnd, nullptr) == find.thread && className(hwnd) == win32ui::kFormClass &&
-        IsWindowVisible(hwnd)) {
+    if (GetWindowThreadProcessId(hwnd, nullptr) == find.thread && className(hwnd) == win32ui::kFormClass) {
         find.found = hwnd;
         return FALSE;
     }
@@ -88,10 +87,15 @@ void sleepBriefly()
 
 }  // namespace
 
-GameWindow::GameWindow(const std::filesystem::path& program, const std::filesystem::path& folder)
+GameWindow::GameWindow(const std::filesystem::path& program, const std::filesystem::path& folder,
+                       std::optional<WORD> showMode)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    if (showMode) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = *showMode;
+    }
     std::wstring commandLine = L"\"" + program.wstring() + L"\"";
     if (!CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder.wstring().c_str(), &startup, &process_)) {
@@ -123,6 +127,17 @@ GameWindow::~GameWindow()
     }
     CloseHandle(process_.hThread);
     CloseHandle(process_.hProcess);
+}
+
+std::vector<HWND> GameWindow::visibleWindows() const
+{
+    std::vector<HWND> all;
+    EnumThreadWindows(process_.dwThreadId, collectChildren, reinterpret_cast<LPARAM>(&all));
+    std::vector<HWND> visible;
+    for (HWND hwnd : all)
+        if (IsWindowVisible(hwnd))
+            visible.push_back(hwnd);
+    return visible;
 }
 
 HWND GameWindow::control(int id) const

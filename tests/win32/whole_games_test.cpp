@@ -174,6 +174,12 @@ TEST_F(WholeGames, EveryControlAtItsPlaceAndTheWindowCentred)
     for (const auto& [id, caption] : captions)
         EXPECT_EQ(game.text(id), caption) << id;
 
+    // Where the command labels overlap by a pixel column, the one to the
+    // right lies on top: it is painted last and takes the click.
+    const std::pair<int, POINT> overlaps[] = {{Label5, {88, 45}}, {Label7, {160, 45}}, {Label8, {296, 45}}};
+    for (const auto& [id, at] : overlaps)
+        EXPECT_EQ(ChildWindowFromPointEx(game.form(), at, CWP_SKIPINVISIBLE), game.control(id)) << at.x;
+
     // Hints on exactly the seven controls that have one.
     EXPECT_EQ(game.hintCount(), 7);
 }
@@ -272,6 +278,30 @@ TEST_F(WholeGames, TabGoesLadderQuestionAnswersAndEnterPressesTheFocusedAnswer)
     const auto box = game.closeMessageBox();
     EXPECT_EQ(box.text, L"Молодец! Совершенно верно! Есть 100 баллов");
     EXPECT_EQ(game.text(Label4), L"Вопрос № 2");
+}
+
+TEST_F(WholeGames, ArrowKeysOnTheAnswersMoveTheFocusAsTabDoes)
+{
+    startGame();
+    game.pressKey(VK_TAB);
+    game.pressKey(VK_TAB);
+    ASSERT_TRUE(game.waitForFocus(game.control(BitBtn1)));
+    const struct {
+        WPARAM key;
+        int to;
+    } steps[] = {{VK_RIGHT, BitBtn2}, {VK_DOWN, BitBtn3}, {VK_LEFT, BitBtn2}, {VK_UP, BitBtn1},
+                 {VK_UP, Memo1},      {VK_TAB, BitBtn1}, {VK_LEFT, Memo1}};
+    for (const auto& step : steps) {
+        game.pressKey(step.key);
+        ASSERT_TRUE(game.waitForFocus(game.control(step.to))) << "key " << step.key << " did not reach " << step.to;
+    }
+    // From the last answer the focus goes round to the ladder, as with Tab.
+    for (int i = 0; i < 4; ++i)
+        game.pressKey(VK_TAB);
+    ASSERT_TRUE(game.waitForFocus(game.control(BitBtn4)));
+    game.pressKey(VK_DOWN);
+    EXPECT_TRUE(game.waitForFocus(game.control(ListBox1)));
+    EXPECT_FALSE(game.messageBox());
 }
 
 TEST_F(WholeGames, LadderIgnoresTypedCharacters)
@@ -479,6 +509,60 @@ TEST_F(WholeGames, TheTaskBarCannotMinimiseOrCloseUnderAMessageBox)
     // Enabled again, the task bar's close ends the program.
     PostMessageW(owner, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(game.waitForExit(10000), std::optional<DWORD>(0));
+}
+
+RECT windowRect(HWND hwnd)
+{
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
+// Started from a shortcut set to "Minimised" or "Maximised", or with
+// "start /min" or "start /max".
+TEST(StartUpShowMode, MinimisedStartsWithTheTaskBarButtonAlone)
+{
+    testing_support::ScratchDir folder;
+    GameWindow game{gameProgram, folder.path(), SW_SHOWMINNOACTIVE};
+    HWND owner = GetWindow(game.form(), GW_OWNER);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(IsIconic(owner));
+    EXPECT_TRUE(IsWindowVisible(owner));
+    EXPECT_FALSE(IsWindowVisible(game.form()));
+
+    ShowWindow(owner, SW_RESTORE);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(owner, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
+    EXPECT_TRUE(IsWindowVisible(game.form()));
+    const RECT form = windowRect(game.form());
+    EXPECT_EQ(form.right - form.left, 598);
+    EXPECT_EQ(form.bottom - form.top, 349);
+    EXPECT_EQ(form.left, (GetSystemMetrics(SM_CXSCREEN) - 598) / 2);
+    EXPECT_EQ(form.top, (GetSystemMetrics(SM_CYSCREEN) - 349) / 2);
+}
+
+TEST(StartUpShowMode, MaximisedShowsTheWindowAtItsSizeAndNothingLarger)
+{
+    testing_support::ScratchDir folder;
+    GameWindow game{gameProgram, folder.path(), SW_SHOWMAXIMIZED};
+    HWND owner = GetWindow(game.form(), GW_OWNER);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(IsWindowVisible(game.form()));
+    EXPECT_FALSE(IsZoomed(owner));
+    const RECT form = windowRect(game.form());
+    EXPECT_EQ(form.right - form.left, 598);
+    EXPECT_EQ(form.bottom - form.top, 349);
+    // The task bar's menu cannot maximise it either.
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(owner, WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_NORMAL, 10000, &ignored);
+    EXPECT_FALSE(IsZoomed(owner));
+    const auto windows = game.visibleWindows();
+    EXPECT_FALSE(windows.empty());
+    for (HWND hwnd : windows) {
+        const RECT r = windowRect(hwnd);
+        EXPECT_LE(r.right - r.left, 598) << hwnd;
+        EXPECT_LE(r.bottom - r.top, 349) << hwnd;
+    }
 }
 
 // The banks that ship in the player's zip, in the folder named by
