@@ -200,16 +200,15 @@ TEST_F(WholeGames, RestingThePointerShowsTheControlsHint)
     };
     for (const auto& c : hinted) {
         SCOPED_TRACE(c.id);
+        // From a control without a hint, so that no hint is up already
+        // (a hint that is up follows the pointer to the next control).
+        game.restPointer(Label7);
+        ASSERT_TRUE(game.waitForNoHint());
         game.restPointer(c.id);
-        // The hint that shows may still be the previous control's for a moment.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        auto hint = game.waitForHint();
-        while (hint != c.hint && std::chrono::steady_clock::now() < deadline)
-            hint = game.waitForHint();
-        EXPECT_EQ(hint, std::optional<std::wstring>(c.hint));
+        EXPECT_EQ(game.waitForHint(), std::optional<std::wstring>(c.hint));
     }
-    // A control without a hint: the last hint goes, and none comes in the
-    // time a hint takes to show.
+    // A control without a hint: the last hint goes, and none comes in
+    // twice the time a hint takes to show.
     game.restPointer(Label7);
     EXPECT_TRUE(game.waitForNoHint());
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
@@ -222,7 +221,7 @@ TEST_F(WholeGames, AClickTakesTheHintDown)
     game.restPointer(Label1);
     ASSERT_EQ(game.waitForHint(), std::optional<std::wstring>(L"Начать игру"));
     game.click(Label1);
-    EXPECT_TRUE(game.waitForNoHint());
+    EXPECT_EQ(game.hintShown(), std::nullopt);
     EXPECT_EQ(game.text(Label4), L"Вопрос № 1");
 
     // With a box: the audience's vote, read with no hint over it.
@@ -230,7 +229,7 @@ TEST_F(WholeGames, AClickTakesTheHintDown)
     ASSERT_EQ(game.waitForHint(), std::optional<std::wstring>(L"Помощь извне"));
     game.click(SpeedButton2);
     ASSERT_TRUE(game.messageBox());
-    EXPECT_TRUE(game.waitForNoHint());
+    EXPECT_EQ(game.hintShown(), std::nullopt);
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     EXPECT_EQ(game.hintShown(), std::nullopt);
     game.closeMessageBox();
