@@ -224,6 +224,12 @@ if not any(t.startswith("Для того, чтобы получить возмо
     fail(f"F9 showed {box_text}")
 key("Return")
 wait_for("the box to close", lambda: message_box() is None)
+key("F8")
+box_text = wait_for("the author box", message_box)[1]
+if not any(t.startswith('Программа "Ворнакс 1.1". Автор:') for t in box_text):
+    fail(f"F8 showed {box_text}")
+key("Return")
+wait_for("the box to close", lambda: message_box() is None)
 
 # Game 1: F2, then every question answered right with Tab and Enter; the
 # lifelines by their keys along the way.

@@ -262,6 +262,8 @@ TEST_F(ScreenReaderGame, WholeGameWithTheKeyboardAlone)
     EXPECT_EQ(closeBoxWithEnter(), L"Программа \"Ворнакс 1.1\" - вариант телевизионной игры \"Брентолия\".");
     key(VK_F9, [&] { return game.messageBox().has_value(); }, "the editing box");
     EXPECT_EQ(closeBoxWithEnter().rfind(L"Для того, чтобы получить возможность самим подготовить", 0), 0u);
+    key(VK_F8, [&] { return game.messageBox().has_value(); }, "the author box");
+    EXPECT_EQ(closeBoxWithEnter().rfind(L"Программа \"Ворнакс 1.1\". Автор:", 0), 0u);
 
     key(VK_F2, [&] { return game.text(Label4) == L"Вопрос № 1"; }, "question 1");
     for (int k = 1; k <= 15; ++k) {
