@@ -258,6 +258,11 @@ TEST_F(ScreenReaderGame, ADefaultActionPressesTheCommandAndReturnsAtOnce)
 
 TEST_F(ScreenReaderGame, WholeGameWithTheKeyboardAlone)
 {
+    // A key the keyboard repeats because it is held acts only once.
+    game.keyDown(VK_F1, true);
+    Sleep(300);
+    EXPECT_FALSE(game.messageBox()) << "a repeated F1 opened a box";
+
     key(VK_F1, [&] { return game.messageBox().has_value(); }, "the About box");
     EXPECT_EQ(closeBoxWithEnter(), L"Программа \"Ворнакс 1.1\" - вариант телевизионной игры \"Брентолия\".");
     key(VK_F9, [&] { return game.messageBox().has_value(); }, "the editing box");
