@@ -110,7 +110,16 @@ public:
 
 private:
     friend class Command;
+    // The changes commands are made of, each telling observers and keeping
+    // the faults up to date.
+    void doInsert(const Position& where, SetQuestion question);
+    SetQuestion doRemove(const Position& where);
+    void doMove(QuestionId id, const Position& to);
+    void doSetText(QuestionId id, Field field, const std::string& text);
+    void doSetCorrect(QuestionId id, int correct);
+
     void run(std::unique_ptr<Command> command);
+    Position where(QuestionId id) const;
     void notify(const Change& change);
     void notifyFaults(const std::vector<QuestionId>& ids, bool setWide);
     void notifyState();

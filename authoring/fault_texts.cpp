@@ -171,8 +171,24 @@ std::string faultLine(const SetFault& fault, const QuestionSet& set, Language la
 
 std::string ioReasonText(int code, Language language)
 {
-    if (!ru(language))
-        return rtl::ioErrorText(code);
+    if (!ru(language)) {
+        switch (code) {
+        case rtl::ioCode::FileNotFound:
+            return "no such file";
+        case rtl::ioCode::PathNotFound:
+            return "no such folder";
+        case rtl::ioCode::AccessDenied:
+            return "access denied (read-only, or no permission)";
+        case rtl::ioCode::WriteProtected:
+            return "the disk is write-protected";
+        case rtl::ioCode::SharingViolation:
+            return "another program has the file open";
+        case rtl::ioCode::DiskFull:
+            return "the disk is full";
+        default:
+            return rtl::ioErrorText(code);
+        }
+    }
     switch (code) {
     case rtl::ioCode::FileNotFound:
         return "файл не найден";
