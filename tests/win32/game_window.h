@@ -22,9 +22,11 @@ struct MessageBoxSeen {
 
 class GameWindow {
 public:
-    // Starts the program with `folder` as its current directory and waits
-    // for its main window.
-    GameWindow(const std::filesystem::path& program, const std::filesystem::path& folder);
+    // Starts the program with `folder` as its current directory (and
+    // `arguments` on its command line) and waits for its main window, a
+    // window of the class `windowClass`.
+    GameWindow(const std::filesystem::path& program, const std::filesystem::path& folder,
+               const std::wstring& arguments = L"", const wchar_t* windowClass = nullptr);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -36,6 +38,11 @@ public:
     // The selected ladder row, or -1.
     int ladderRow() const;
     std::vector<std::wstring> ladderRows() const;
+    // The rows of a list box, and its selected row or -1.
+    std::vector<std::wstring> listRows(int id) const;
+    int listSelection(int id) const;
+    // Whether a button (a radio button) is checked, a control enabled.
+    bool checked(int id) const;
     int ladderItemHeight() const;
     // The number of controls the window's tooltips know.
     int hintCount() const;
@@ -53,14 +60,24 @@ public:
     void pressKey(WPARAM key);
     // A character typed into a control.
     void type(int id, wchar_t character);
+    // Text typed into an edit control over all it held, as a user selects
+    // the field's text and types.
+    void typeOver(int id, const std::wstring& text);
+    // A click on a row of a list box (scrolled into view first), or a double
+    // click.
+    void clickRow(int id, int row, bool twice = false);
+    // A menu command, as choosing it in the menu bar sends it.
+    void command(int id);
+    // Asks the window to close, as its close box or Alt+F4 does.
+    void close();
     // Waits until `control` has the focus; false on timeout.
     bool waitForFocus(HWND control) const;
 
     // The message box the program shows now, if any.
     std::optional<MessageBoxSeen> messageBox() const;
-    // Waits for a message box, reads it and presses its OK button; fails the
-    // test if none comes.
-    MessageBoxSeen closeMessageBox();
+    // Waits for a message box, reads it and presses its button `button`
+    // (OK unless told); fails the test if none comes.
+    MessageBoxSeen closeMessageBox(int button = IDOK);
 
     // Waits until the process has ended; its exit code, or nothing on timeout.
     std::optional<DWORD> waitForExit(DWORD milliseconds);
@@ -72,6 +89,7 @@ private:
     HWND findMessageBox() const;
 
     PROCESS_INFORMATION process_{};
+    std::wstring windowClass_;
     HWND form_ = nullptr;
 };
 

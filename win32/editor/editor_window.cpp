@@ -79,6 +79,14 @@ std::wstring lowered(std::wstring text)
     return text;
 }
 
+// A list filled with its drawing off is drawn again whole, its scroll bars
+// too.
+void redrawList(HWND list)
+{
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
+}
+
 bool isFolder(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -96,11 +104,17 @@ EditorWindow::EditorWindow()
     findMessage_ = RegisterWindowMessageW(FINDMSGSTRINGW);
     accelerators_ = createAccelerators();
 
+    // As large as the screen's free area allows, up to a comfortable size.
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    RECT frame{0, 0, 1100, 720};
+    RECT frame{0, 0, 1100, 760};
     AdjustWindowRectEx(&frame, style, TRUE, 0);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int width = std::min(frame.right - frame.left, work.right - work.left);
+    const int height = std::min(frame.bottom - frame.top, work.bottom - work.top);
     hwnd_ = CreateWindowExW(WS_EX_ACCEPTFILES | WS_EX_CONTROLPARENT, kEditorClass, kProgramTitle, style,
-                            CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                            work.left + (work.right - work.left - width) / 2,
+                            work.top + (work.bottom - work.top - height) / 2, width, height, nullptr,
                             createMenuBar(), GetModuleHandleW(nullptr), this);
     controls_ = createControls(hwnd_, font_, gdi_);
     SetWindowSubclass(controls_.question, oneLineText, 0, 0);
@@ -242,8 +256,13 @@ void EditorWindow::onCommand(int id, int code, HWND control)
         const HWND edits[] = {controls_.question,   controls_.subject,    controls_.answers[0],
                               controls_.answers[1], controls_.answers[2], controls_.answers[3]};
         for (std::size_t i = 0; i < std::size(edits); ++i)
-            if (control == edits[i])
-                return document_.editField(question_, fields[i], utf8Of(windowText(control)));
+            if (control == edits[i]) {
+                // An emoji typed comes as two characters; it is taken whole.
+                const std::wstring text = windowText(control);
+                if (!halfTyped(text))
+                    document_.editField(question_, fields[i], utf8Of(text));
+                return;
+            }
     }
     if (code == BN_CLICKED && id >= CorrectA && id <= CorrectD) {
         const int correct = id - CorrectA + 1;
@@ -398,8 +417,7 @@ void EditorWindow::fillBlocks()
         SendMessageW(controls_.blocks, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
     }
     SendMessageW(controls_.blocks, LB_SETCURSEL, static_cast<WPARAM>(selected >= 0 ? selected : block_ - 1), 0);
-    SendMessageW(controls_.blocks, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(controls_.blocks, nullptr, TRUE);
+    redrawList(controls_.blocks);
 }
 
 std::wstring EditorWindow::questionRow(const authoring::SetQuestion& q, int index) const
@@ -424,8 +442,7 @@ void EditorWindow::fillQuestions()
             selected = static_cast<int>(i);
     }
     SendMessageW(controls_.questions, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
-    SendMessageW(controls_.questions, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(controls_.questions, nullptr, TRUE);
+    redrawList(controls_.questions);
 }
 
 void EditorWindow::fillFields()
@@ -481,8 +498,7 @@ void EditorWindow::fillFaults()
     if (selected >= 0 && selected < static_cast<LRESULT>(faults_.size()))
         SendMessageW(controls_.faults, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
     SendMessageW(controls_.faults, LB_SETHORIZONTALEXTENT, 2000, 0);
-    SendMessageW(controls_.faults, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(controls_.faults, nullptr, TRUE);
+    redrawList(controls_.faults);
 }
 
 void EditorWindow::updateTitle()

@@ -11,6 +11,9 @@ namespace editor {
 
 std::wstring wideOf(std::string_view utf8);
 std::string utf8Of(std::wstring_view wide);
+// True while a character outside the BMP is half typed: its first surrogate
+// has come in one WM_CHAR, the second is yet to come.
+bool halfTyped(std::wstring_view text);
 // A control's text.
 std::wstring windowText(HWND hwnd);
 
