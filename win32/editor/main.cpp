@@ -19,8 +19,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     int code = 0;
     {
         editor::EditorWindow window;
-        window.show();
+        // Filled before it shows, so the first paint is of the questions.
         window.open(target);
+        window.show();
         code = window.run();
     }
     CoUninitialize();
