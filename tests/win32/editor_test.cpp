@@ -16,7 +16,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -117,6 +120,119 @@ protected:
     std::string mainBank;
     std::optional<GameWindow> window;
 };
+
+std::wstring withoutAccessKey(std::wstring text)
+{
+    if (const auto amp = text.find(L'&'); amp != std::wstring::npos)
+        text.erase(amp, 1);
+    return text;
+}
+
+// A screen reader names a control by the static label just before it; the
+// keyboard visits the controls in that order too.
+TEST_F(Editor, EachControlFollowsTheLabelThatNamesIt)
+{
+    start();
+    const std::pair<const wchar_t*, int> named[] = {
+        {L"Блоки", BlocksList},      {L"Вопросы", QuestionsList}, {L"Вопрос", QuestionEdit},
+        {L"Тема", SubjectEdit},      {L"Ответ A", AnswerEditA},   {L"Ответ B", AnswerEditB},
+        {L"Ответ C", AnswerEditC},   {L"Ответ D", AnswerEditD},   {L"Верный ответ", CorrectA},
+        {L"Замечания", FaultsList},
+    };
+    HWND previousControl = nullptr;
+    for (const auto& [name, id] : named) {
+        SCOPED_TRACE(std::string(name, name + wcslen(name)));
+        HWND control = window->control(id);
+        HWND label = GetWindow(control, GW_HWNDPREV);
+        wchar_t cls[32] = {};
+        GetClassNameW(label, cls, 32);
+        EXPECT_EQ(std::wstring(cls), L"Static");
+        std::wstring text(64, L'\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextW(label, text.data(), 64)));
+        EXPECT_EQ(withoutAccessKey(text), name);
+        EXPECT_TRUE(GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP);
+        if (previousControl) {
+            EXPECT_EQ(GetNextDlgTabItem(window->form(), previousControl, FALSE), control);
+        }
+        previousControl = control;
+    }
+    for (int id = CorrectA; id <= CorrectD; ++id)
+        EXPECT_EQ(window->text(id), std::wstring(1, static_cast<wchar_t>(L'A' + id - CorrectA)));
+}
+
+// Keys pressed on the keyboard, modifiers first and released last, into the
+// window in front.
+void pressKeys(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> input;
+    for (WORD key : keys) {
+        INPUT down{};
+        down.type = INPUT_KEYBOARD;
+        down.ki.wVk = key;
+        input.push_back(down);
+    }
+    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) {
+        INPUT up{};
+        up.type = INPUT_KEYBOARD;
+        up.ki.wVk = *it;
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
+        input.push_back(up);
+    }
+    SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+}
+
+template <class Condition>
+bool waitFor(Condition condition)
+{
+    for (int i = 0; i < 2000; ++i) {
+        if (condition())
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+TEST_F(Editor, ShortcutsReachTheirCommands)
+{
+    start();
+    SetForegroundWindow(window->form());
+    select(1, 0);
+    window->typeOver(AnswerEditA, L"x");
+    SetFocus(nullptr);
+    const auto answerA = [&] { return window->text(AnswerEditA); };
+    pressKeys({VK_CONTROL, 'Z'});
+    EXPECT_TRUE(waitFor([&] { return answerA() == L"ответ 1A"; })) << "Ctrl+Z";
+    pressKeys({VK_CONTROL, 'Y'});
+    EXPECT_TRUE(waitFor([&] { return answerA() == L"x"; })) << "Ctrl+Y";
+    pressKeys({VK_MENU, VK_DOWN});
+    EXPECT_TRUE(waitFor([&] { return window->listRows(QuestionsList).at(1) == L"2. Вопрос 1"; })) << "Alt+Down";
+    pressKeys({VK_MENU, VK_UP});
+    EXPECT_TRUE(waitFor([&] { return window->listRows(QuestionsList).at(0) == L"1. Вопрос 1"; })) << "Alt+Up";
+    pressKeys({VK_CONTROL, 'N'});
+    EXPECT_TRUE(waitFor([&] { return window->listRows(BlocksList).at(0) == L"1 — 100 баллов (3)"; })) << "Ctrl+N";
+    // The new question's field has the focus, ready for its text.
+    EXPECT_TRUE(window->waitForFocus(window->control(QuestionEdit)));
+    window->clickRow(QuestionsList, 1);
+    pressKeys({VK_DELETE});
+    EXPECT_TRUE(waitFor([&] { return window->listRows(BlocksList).at(0) == L"1 — 100 баллов (2)"; })) << "Delete";
+}
+
+TEST_F(Editor, LayoutFollowsTheWindowSize)
+{
+    start();
+    RECT before;
+    GetWindowRect(window->control(FaultsList), &before);
+    RECT frame;
+    GetWindowRect(window->form(), &frame);
+    SetWindowPos(window->form(), nullptr, 0, 0, frame.right - frame.left - 100, frame.bottom - frame.top - 60,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    // A command of no item: answered once the window has laid itself out.
+    window->command(0);
+    RECT after;
+    GetWindowRect(window->control(FaultsList), &after);
+    EXPECT_EQ(after.right - after.left, before.right - before.left - 100);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top - 60);
+}
 
 TEST_F(Editor, SavesTheEditedQuestionAndEveryOtherLineAsItWas)
 {
