@@ -140,7 +140,7 @@ std::string csvRow(const std::vector<std::string>& fields, char separator)
         for (const char c : text) {
             if (c == '\n')
                 out += "\r\n";  // as spreadsheets write a break in a cell
-            else if (c != '\r')
+            else
                 out += c;
             if (c == '"')
                 out += '"';

@@ -2,6 +2,10 @@
 
 #include "authoring/csv.h"
 
+#include "game/question_codec.h"
+#include "runtime/cp1251.h"
+
+#include <algorithm>
 #include <charconv>
 
 namespace authoring {
@@ -91,6 +95,58 @@ std::vector<CsvQuestion> readCsvQuestions(const std::string& file, std::string_v
         questions.push_back(std::move(q));
     }
     return questions;
+}
+
+namespace {
+
+const char* const kColumnNames[] = {"question", "answer A", "answer B", "answer C", "answer D"};
+
+std::string recordText(const std::string& file, int line, const char* column, const std::string& utf8, Faults& faults)
+{
+    const std::string where = std::string(column) + ": ";
+    for (const char c : utf8)
+        if (static_cast<unsigned char>(c) < 32) {
+            faults.add(file, line, where + (c == '\n' ? std::string("a line break") : "control character " + std::to_string(c)) +
+                                       "; a bank line holds one line of codes 32 to 255");
+            break;
+        }
+    if (utf8.find(game::kFieldEnd) != std::string::npos)
+        faults.add(file, line, where + "\"*\" would end the field early");
+    try {
+        return rtl::utf8ToCp1251(utf8);
+    } catch (const rtl::CodecError& e) {
+        std::size_t end = e.offset() + 1;
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+            ++end;
+        faults.add(file, line, where + "\"" + utf8.substr(e.offset(), end - e.offset()) + "\" has no Windows-1251 form");
+        return cp1251Of(utf8);
+    }
+}
+
+}  // namespace
+
+std::vector<Question> csvRecords(const std::string& file, std::string_view bytes, std::vector<BlockHeader>& headers,
+                                 Faults& faults)
+{
+    std::vector<Question> records;
+    for (const CsvQuestion& row : readCsvQuestions(file, bytes, faults)) {
+        Question q;
+        q.place = Place{file, row.line};
+        q.block = row.block;
+        q.text = recordText(file, row.line, kColumnNames[0], row.question.question, faults);
+        q.note = recordText(file, row.line, "subject", row.question.subject, faults);
+        for (std::size_t a = 0; a < kAnswerCount; ++a) {
+            q.answers[a] = recordText(file, row.line, kColumnNames[a + 1], row.question.answers[a], faults);
+            if (q.answers[a].starts_with(game::kCorrectMark))
+                faults.add(file, row.line, "an answer must not start with \"#\": a bank marks the correct answer with it");
+            q.marked[a] = row.question.correct == static_cast<int>(a) + 1;
+        }
+        const bool known = std::any_of(headers.begin(), headers.end(), [&](const BlockHeader& h) { return h.block == q.block; });
+        if (!known)
+            headers.push_back(BlockHeader{q.block, q.place});
+        records.push_back(std::move(q));
+    }
+    return records;
 }
 
 bool looksLikeCsv(std::string_view bytes)

@@ -4,6 +4,7 @@
 
 #include "authoring/faults.h"
 #include "authoring/question_set.h"
+#include "authoring/source_reader.h"
 
 #include <string>
 #include <string_view>
@@ -21,6 +22,13 @@ struct CsvQuestion {
 // `faults` (English, with file and line) and left out. The correct letter
 // may be Latin or Cyrillic A to D (А, Б, В, Г too) or 1 to 4.
 std::vector<CsvQuestion> readCsvQuestions(const std::string& file, std::string_view bytes, Faults& faults);
+
+// The same rows as records for the bank tool's build and check: texts in
+// Windows-1251, each character a bank cannot hold, each '*', control
+// character and answer starting with '#' reported at its row. `headers`
+// gets the first row of each block, where faults of the block are reported.
+std::vector<Question> csvRecords(const std::string& file, std::string_view bytes, std::vector<BlockHeader>& headers,
+                                 Faults& faults);
 
 // True when the bytes look like a question table: a first row of at least
 // seven fields split by ';' or ','.

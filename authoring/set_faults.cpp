@@ -2,18 +2,13 @@
 
 #include "authoring/checker.h"
 #include "game/question_codec.h"
-#include "runtime/cp1251.h"
+#include "authoring/code_page.h"
 
 #include <algorithm>
 
 namespace authoring {
 
 namespace {
-
-bool isContinuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 bool isBlank(std::string_view text)
 {
@@ -46,21 +41,8 @@ void checkCharacters(std::vector<SetFault>& out, int block, QuestionId id, Field
             report(FaultKind::ControlCharacter, std::string(1, c));
     if (text.find(game::kFieldEnd) != std::string_view::npos)
         add(out, FaultKind::Star, block, id, field);
-    // Most texts convert whole; only a failing one is walked.
-    std::size_t offset = 0;
-    while (offset < text.size()) {
-        try {
-            rtl::utf8ToCp1251(text.substr(offset));
-            return;
-        } catch (const rtl::CodecError& e) {
-            const std::size_t bad = offset + e.offset();
-            std::size_t end = bad + 1;
-            while (end < text.size() && isContinuation(text[end]))
-                ++end;
-            report(FaultKind::BadCharacter, std::string(text.substr(bad, end - bad)));
-            offset = end;
-        }
-    }
+    std::string ignored;
+    codepage::appendCp1251(text, ignored, [&](std::string_view bad) { report(FaultKind::BadCharacter, std::string(bad)); });
 }
 
 std::string repeatKey(const SetQuestion& q)
@@ -278,7 +260,16 @@ std::vector<SetFault> FaultChecker::faultsOf(const QuestionSet& set, QuestionId 
             f.kind = FaultKind::Repeated;
             f.question = id;
             f.field = Field::Question;
-            f.otherQuestion = ids.front() != id ? ids.front() : ids[1];
+            // The other one that comes first in the set, whatever order
+            // they were typed in.
+            std::optional<Position> first;
+            for (const QuestionId other : ids) {
+                const auto at = other != id ? set.positionOf(other) : std::nullopt;
+                if (at && (!first || std::pair(at->block, at->index) < std::pair(first->block, first->index))) {
+                    first = at;
+                    f.otherQuestion = other;
+                }
+            }
             // Among the question's own faults, after those of its text.
             const auto after = std::find_if(out.begin(), out.end(), [](const SetFault& g) { return g.field != Field::Question; });
             out.insert(after, std::move(f));

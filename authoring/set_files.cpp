@@ -189,14 +189,15 @@ std::vector<std::string> splitLines(std::string_view bytes)
     return lines;
 }
 
-// The plain bank line of a question without faults.
+// The plain bank line of a question without faults (whose every character
+// Windows-1251 holds).
 std::string bankLine(const SetQuestion& q)
 {
     Question record;
-    record.text = rtl::utf8ToCp1251(q.question);
-    record.note = rtl::utf8ToCp1251(q.subject);
+    record.text = cp1251Of(q.question);
+    record.note = cp1251Of(q.subject);
     for (std::size_t a = 0; a < kAnswerCount; ++a) {
-        record.answers[a] = rtl::utf8ToCp1251(q.answers[a]);
+        record.answers[a] = cp1251Of(q.answers[a]);
         record.marked[a] = q.correct == static_cast<int>(a) + 1;
     }
     return game::encodeLine(plainLine(record));

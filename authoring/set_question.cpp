@@ -1,6 +1,6 @@
 #include "authoring/set_question.h"
 
-#include "runtime/cp1251.h"
+#include "authoring/code_page.h"
 
 #include <stdexcept>
 
@@ -46,20 +46,8 @@ bool SetQuestion::sameContent(const SetQuestion& other) const
 std::string cp1251Of(std::string_view utf8)
 {
     std::string out;
-    std::size_t offset = 0;
-    while (offset < utf8.size()) {
-        try {
-            out += rtl::utf8ToCp1251(utf8.substr(offset));
-            break;
-        } catch (const rtl::CodecError& e) {
-            out += rtl::utf8ToCp1251(utf8.substr(offset, e.offset()));
-            out += '?';
-            std::size_t next = offset + e.offset() + 1;
-            while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80)
-                ++next;
-            offset = next;
-        }
-    }
+    out.reserve(utf8.size());
+    codepage::appendCp1251(utf8, out);
     return out;
 }
 
