@@ -31,7 +31,12 @@ std::string quoted(const std::string& name, Language language)
 
 std::string inFolder(const std::string& folder, const char* name)
 {
-    return (std::filesystem::path(folder) / name).string();
+    // Joined as text: a narrow std::filesystem::path would take a name in
+    // the system's ANSI code page on Windows, not as the UTF-8 it is.
+    if (folder.empty())
+        return name;
+    const char last = folder.back();
+    return folder + (last == '/' || last == '\\' ? "" : "/") + name;
 }
 
 [[noreturn]] void cannotRead(const std::string& path, int code, Language language)
@@ -234,8 +239,7 @@ std::string mainBankPath(const std::string& folder)
 
 LoadedSet loadGameFolder(const std::string& folder, Language language)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec))
+    if (!rtl::folderExists(folder))
         throw FileProblem(FileProblem::Kind::CannotRead, folder, rtl::ioCode::PathNotFound,
                           (ru(language) ? "Папка " + quoted(folder, language) + " не найдена."
                                         : "There is no folder " + quoted(folder, language) + "."));
@@ -293,8 +297,7 @@ void writeBanks(const QuestionSet& set, const std::string& folder, bool keepBack
     std::optional<std::string> old[2];
     std::vector<std::string> partials;
     try {
-        std::error_code ec;
-        if (!std::filesystem::is_directory(folder, ec))
+        if (!rtl::folderExists(folder))
             throw rtl::EInOutError(rtl::ioCode::PathNotFound);
         for (int i = 0; i < 2; ++i)
             old[i] = bytesIfThere(paths[i]);

@@ -8,6 +8,8 @@ namespace rtl {
 
 // True for an existing file; false for a folder or nothing.
 bool fileExists(const std::string& name);
+// True for an existing folder.
+bool folderExists(const std::string& name);
 
 // Deletes the file; false when it is missing, open somewhere, read-only or
 // cannot be removed. Raises nothing; on Windows GetLastError() tells why.

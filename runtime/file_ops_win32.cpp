@@ -20,6 +20,15 @@ bool fileExists(const std::string& name)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+bool folderExists(const std::string& name)
+{
+    const auto wide = win32::wideFileName(name);
+    if (!wide)
+        return false;
+    const DWORD attributes = ::GetFileAttributesW(wide->c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 bool deleteFile(const std::string& name)
 {
     const auto wide = win32::wideFileName(name);

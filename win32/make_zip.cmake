@@ -1,14 +1,15 @@
-# Makes the player's zip: the two programs stripped of their debugging
+# Makes the player's zip: the three programs (the game, the question editor
+# and the bank tool) stripped of their debugging
 # symbols, the shipped banks and the guide in Windows' own text form (UTF-8
 # with a byte order mark, CR LF line ends), under one folder.
-#   cmake -DZIP=... -DFOLDER=... -DGAME=... -DBANK_TOOL=... -DBANKS=...
+#   cmake -DZIP=... -DFOLDER=... -DGAME=... -DEDITOR=... -DBANK_TOOL=... -DBANKS=...
 #         -DGUIDE=... -DSTRIP=... -P make_zip.cmake
 get_filename_component(stage ${ZIP} DIRECTORY)
 set(stage ${stage}/zip-stage)
 file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${stage}/${FOLDER})
 
-foreach(program ${GAME} ${BANK_TOOL})
+foreach(program ${GAME} ${EDITOR} ${BANK_TOOL})
   get_filename_component(name ${program} NAME)
   execute_process(COMMAND ${STRIP} -o ${stage}/${FOLDER}/${name} ${program} RESULT_VARIABLE failed)
   if(failed)

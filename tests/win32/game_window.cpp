@@ -38,13 +38,15 @@ std::wstring windowText(HWND hwnd)
 
 struct FindForm {
     DWORD thread;
+    const wchar_t* windowClass;
     HWND found;
 };
 
 BOOL CALLBACK findForm(HWND hwnd, LPARAM data)
 {
     auto& find = *reinterpret_cast<FindForm*>(data);
-    if (GetWindowThreadProcessId(hwnd, nullptr) == find.thread && className(hwnd) == win32ui::kFormClass) {
+    if (GetWindowThreadProcessId(hwnd, nullptr) == find.thread && className(hwnd) == find.windowClass &&
+        IsWindowVisible(hwnd)) {
         find.found = hwnd;
         return FALSE;
     }
@@ -89,7 +91,8 @@ void sleepBriefly()
 }  // namespace
 
 GameWindow::GameWindow(const std::filesystem::path& program, const std::filesystem::path& folder,
-                       std::optional<WORD> showMode)
+                       const std::wstring& arguments, const wchar_t* windowClass, std::optional<WORD> showMode)
+    : windowClass_(windowClass ? windowClass : win32ui::kFormClass)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -98,6 +101,8 @@ GameWindow::GameWindow(const std::filesystem::path& program, const std::filesyst
         startup.wShowWindow = *showMode;
     }
     std::wstring commandLine = L"\"" + program.wstring() + L"\"";
+    if (!arguments.empty())
+        commandLine += L" " + arguments;
     if (!CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder.wstring().c_str(), &startup, &process_)) {
         ADD_FAILURE() << "cannot start " << program.string() << ": error " << GetLastError();
@@ -105,7 +110,7 @@ GameWindow::GameWindow(const std::filesystem::path& program, const std::filesyst
     }
     WaitForInputIdle(process_.hProcess, kTimeoutMs);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
-    FindForm find{process_.dwThreadId, nullptr};
+    FindForm find{process_.dwThreadId, windowClass_.c_str(), nullptr};
     while (!find.found && std::chrono::steady_clock::now() < deadline) {
         EnumWindows(findForm, reinterpret_cast<LPARAM>(&find));
         if (!find.found)
@@ -164,7 +169,26 @@ int GameWindow::ladderRow() const
 
 std::vector<std::wstring> GameWindow::ladderRows() const
 {
-    HWND list = control(win32ui::ListBox1);
+    return listRows(win32ui::ListBox1);
+}
+
+int GameWindow::listSelection(int id) const
+{
+    DWORD_PTR row = 0;
+    SendMessageTimeoutW(control(id), LB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &row);
+    return static_cast<int>(static_cast<LRESULT>(row));
+}
+
+bool GameWindow::checked(int id) const
+{
+    DWORD_PTR state = 0;
+    SendMessageTimeoutW(control(id), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &state);
+    return state == BST_CHECKED;
+}
+
+std::vector<std::wstring> GameWindow::listRows(int id) const
+{
+    HWND list = control(id);
     DWORD_PTR count = 0;
     SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &count);
     std::vector<std::wstring> rows;
@@ -375,6 +399,48 @@ void GameWindow::type(int id, wchar_t character)
     settle();
 }
 
+void GameWindow::typeOver(int id, const std::wstring& text)
+{
+    HWND edit = control(id);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(edit, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, kTimeoutMs, &ignored);
+    // Typing over a selection replaces it; an empty text is the Delete key.
+    if (text.empty())
+        SendMessageTimeoutW(edit, WM_CLEAR, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &ignored);
+    for (wchar_t c : text)
+        SendNotifyMessageW(edit, WM_CHAR, c, 1);
+    settle();
+}
+
+void GameWindow::clickRow(int id, int row, bool twice)
+{
+    HWND list = control(id);
+    DWORD_PTR ignored = 0, height = 0, top = 0;
+    SendMessageTimeoutW(list, LB_SETTOPINDEX, static_cast<WPARAM>(row), 0, SMTO_ABORTIFHUNG, kTimeoutMs, &ignored);
+    SendMessageTimeoutW(list, LB_GETITEMHEIGHT, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &height);
+    SendMessageTimeoutW(list, LB_GETTOPINDEX, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &top);
+    const LPARAM at = MAKELPARAM(4, static_cast<int>((static_cast<DWORD_PTR>(row) - top) * height + height / 2));
+    SendNotifyMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendNotifyMessageW(list, WM_LBUTTONUP, 0, at);
+    if (twice) {
+        SendNotifyMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        SendNotifyMessageW(list, WM_LBUTTONUP, 0, at);
+    }
+    settle();
+}
+
+void GameWindow::command(int id)
+{
+    SendNotifyMessageW(form_, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    settle();
+}
+
+void GameWindow::close()
+{
+    SendNotifyMessageW(form_, WM_CLOSE, 0, 0);
+    settle();
+}
+
 bool GameWindow::waitForFocus(HWND target) const
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
@@ -389,7 +455,8 @@ bool GameWindow::waitForFocus(HWND target) const
 void GameWindow::settle() const
 {
     DWORD_PTR ignored = 0;
-    if (!SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &ignored))
+    // A window that has closed has nothing left to handle.
+    if (!SendMessageTimeoutW(form_, WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &ignored) && IsWindow(form_))
         ADD_FAILURE() << "the game did not answer in time";
 }
 
@@ -424,7 +491,7 @@ std::optional<MessageBoxSeen> GameWindow::messageBox() const
     return seen;
 }
 
-MessageBoxSeen GameWindow::closeMessageBox()
+MessageBoxSeen GameWindow::closeMessageBox(int button)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
     HWND box = findMessageBox();
@@ -439,7 +506,7 @@ MessageBoxSeen GameWindow::closeMessageBox()
     const MessageBoxSeen seen = *messageBox();
     // Posted like the user's own input: a box's modal loop checks whether it
     // is done only after a posted message.
-    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    PostMessageW(GetDlgItem(box, button), BM_CLICK, 0, 0);
     // The handler goes on once the box is gone.
     while (IsWindow(box) && std::chrono::steady_clock::now() < deadline)
         sleepBriefly();

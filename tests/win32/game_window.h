@@ -22,11 +22,13 @@ struct MessageBoxSeen {
 
 class GameWindow {
 public:
-    // Starts the program with `folder` as its current directory and waits
-    // for its main window, shown or not. A `showMode` starts it as a
+    // Starts the program with `folder` as its current directory (and
+    // `arguments` on its command line) and waits for its main window, a
+    // window of the class `windowClass`. A `showMode` starts it as a
     // shortcut set to that mode does (SW_SHOWMINNOACTIVE for "start /min",
     // SW_SHOWMAXIMIZED for "start /max").
     GameWindow(const std::filesystem::path& program, const std::filesystem::path& folder,
+               const std::wstring& arguments = L"", const wchar_t* windowClass = nullptr,
                std::optional<WORD> showMode = std::nullopt);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
@@ -41,6 +43,11 @@ public:
     // The selected ladder row, or -1.
     int ladderRow() const;
     std::vector<std::wstring> ladderRows() const;
+    // The rows of a list box, and its selected row or -1.
+    std::vector<std::wstring> listRows(int id) const;
+    int listSelection(int id) const;
+    // Whether a button (a radio button) is checked, a control enabled.
+    bool checked(int id) const;
     int ladderItemHeight() const;
     // The number of controls the window's tooltips know.
     int hintCount() const;
@@ -77,14 +84,24 @@ public:
     std::wstring accessibleName(int id) const;
     // A character typed into a control.
     void type(int id, wchar_t character);
+    // Text typed into an edit control over all it held, as a user selects
+    // the field's text and types.
+    void typeOver(int id, const std::wstring& text);
+    // A click on a row of a list box (scrolled into view first), or a double
+    // click.
+    void clickRow(int id, int row, bool twice = false);
+    // A menu command, as choosing it in the menu bar sends it.
+    void command(int id);
+    // Asks the window to close, as its close box or Alt+F4 does.
+    void close();
     // Waits until `control` has the focus; false on timeout.
     bool waitForFocus(HWND control) const;
 
     // The message box the program shows now, if any.
     std::optional<MessageBoxSeen> messageBox() const;
-    // Waits for a message box, reads it and presses its OK button; fails the
-    // test if none comes.
-    MessageBoxSeen closeMessageBox();
+    // Waits for a message box, reads it and presses its button `button`
+    // (OK unless told); fails the test if none comes.
+    MessageBoxSeen closeMessageBox(int button = IDOK);
 
     // Waits until the process has ended; its exit code, or nothing on timeout.
     std::optional<DWORD> waitForExit(DWORD milliseconds);
@@ -96,6 +113,7 @@ private:
     HWND findMessageBox() const;
 
     PROCESS_INFORMATION process_{};
+    std::wstring windowClass_;
     HWND form_ = nullptr;
 };
 

@@ -578,7 +578,7 @@ RECT windowRect(HWND hwnd)
 TEST(StartUpShowMode, MinimisedStartsWithTheTaskBarButtonAlone)
 {
     testing_support::ScratchDir folder;
-    GameWindow game{gameProgram, folder.path(), SW_SHOWMINNOACTIVE};
+    GameWindow game{gameProgram, folder.path(), L"", nullptr, SW_SHOWMINNOACTIVE};
     HWND owner = GetWindow(game.form(), GW_OWNER);
     ASSERT_NE(owner, nullptr);
     EXPECT_TRUE(IsIconic(owner));
@@ -599,7 +599,7 @@ TEST(StartUpShowMode, MinimisedStartsWithTheTaskBarButtonAlone)
 TEST(StartUpShowMode, MaximisedShowsTheWindowAtItsSizeAndNothingLarger)
 {
     testing_support::ScratchDir folder;
-    GameWindow game{gameProgram, folder.path(), SW_SHOWMAXIMIZED};
+    GameWindow game{gameProgram, folder.path(), L"", nullptr, SW_SHOWMAXIMIZED};
     HWND owner = GetWindow(game.form(), GW_OWNER);
     ASSERT_NE(owner, nullptr);
     EXPECT_TRUE(IsWindowVisible(game.form()));

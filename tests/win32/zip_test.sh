@@ -2,17 +2,18 @@
 # The player's zip as a player meets it: unpacked into an empty folder, it
 # holds the two programs, the banks and the guide (UTF-8 with a byte order
 # mark, CR LF line ends), and the unpacked vornaks.exe plays, also with the
-# unpacked banks.
-#   zip_test.sh ZIP WINE_RUN DRIVER
+# unpacked banks; then the unpacked vornaks-editor.exe, started with no
+# argument, opens those banks, edits and saves them.
+#   zip_test.sh ZIP WINE_RUN DRIVER EDITOR_DRIVER
 set -euo pipefail
-zip=$(realpath "$1") wine_run=$2 driver=$3
+zip=$(realpath "$1") wine_run=$2 driver=$3 editor_driver=$4
 here=$(dirname "$0")
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder"
 cmake -E tar xf "$zip"
 game=$(ls -d vornaks-*)
-expected="README.txt bank.txt bank0.txt vornaks-bank.exe vornaks.exe"
+expected="README.txt bank.txt bank0.txt vornaks-bank.exe vornaks-editor.exe vornaks.exe"
 found=$(ls "$game" | sort | tr '\n' ' ' | sed 's/ $//')
 [ "$found" = "$expected" ] || { echo "zip holds: $found; expected: $expected"; exit 1; }
 [ "$(head -c 3 "$game/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] || { echo "README.txt has no byte order mark"; exit 1; }
@@ -22,3 +23,5 @@ crlf=$(grep -c $'\r$' "$game/README.txt")
 cd "$game"
 VORNAKS_SHIPPED_BANKS=$PWD "$here/on_virtual_screen.sh" "$wine_run" "$wine_run" "$driver" "$PWD/vornaks.exe" \
     --gtest_filter='ShippedBanks.*:WholeGames.FirstState*:WholeGames.WonToTheMillion*'
+VORNAKS_SHIPPED_BANKS=$PWD "$here/on_virtual_screen.sh" "$wine_run" "$wine_run" "$editor_driver" \
+    "$PWD/vornaks-editor.exe" --gtest_filter='ShippedBanks.*'
