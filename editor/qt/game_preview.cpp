@@ -1,6 +1,7 @@
 #include "editor/qt/game_preview.h"
 
 #include "game/texts.h"
+#include "ui/answer_button.h"
 #include "ui/engine_text.h"
 #include "ui/form_controls.h"
 #include "ui/ladder_list.h"
@@ -102,7 +103,9 @@ void GamePreview::showQuestion(const PreviewQuestion& q)
     }
     for (std::size_t a = 0; a < kLetters.size(); ++a) {
         auto* button = client_->findChild<QPushButton*>(QStringLiteral("BitBtn%1").arg(a + 1));
-        button->setText(q.block > 0 ? kLetters[a] + QStringLiteral(": ") + q.answers[a] : kLetters[a] + QLatin1Char(':'));
+        // As the game sets it: "AT&T" shows its ampersand.
+        button->setText(q.block > 0 ? ui::plainButtonText(kLetters[a] + QStringLiteral(": ") + q.answers[a])
+                                    : kLetters[a] + QLatin1Char(':'));
         if (q.answerCut[a]) {
             frames_->frames << button->geometry();
             cut << QStringLiteral("ответ ") + kLetters[a];

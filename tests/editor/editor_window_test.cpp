@@ -296,8 +296,10 @@ private slots:
         QTRY_VERIFY(!title().contains(QLatin1Char('*')));
         QCOMPARE(QString::fromStdString(reread().block(6).at(0).answers[0]), QStringLiteral("Михаил Богданович Барклай-де-Толли"));
 
-        retype(field<QLineEdit>("Ответ A"), QStringLiteral("Кутузов"));
+        retype(field<QLineEdit>("Ответ A"), QStringLiteral("AT&T"));
         QTRY_VERIFY(!cutNote->isVisible());
+        // Shown as the game shows it: the ampersand itself, no shortcut.
+        QCOMPARE(buttonA->text(), QStringLiteral("A: AT&&T"));
     }
 
     void aFileOfNoQuestionsIsRefusedWithNothingChanged()
