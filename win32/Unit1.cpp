@@ -6,6 +6,7 @@
 #include "win32/control_ids.h"
 #include "win32/message_boxes.h"
 #include "win32/painting.h"
+#include "win32/window_error.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -57,7 +58,7 @@ void registerFormClass(const GdiObjects& gdi, WNDPROC proc)
     cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     cls.hbrBackground = gdi.blackBrush;
     cls.lpszClassName = kFormClass;
-    RegisterClassExW(&cls);
+    madeOrThrow(RegisterClassExW(&cls), "form class");
 }
 
 }  // namespace
@@ -67,9 +68,10 @@ TForm1Window::TForm1Window() : application_(gdi_.bigIcon, gdi_.smallIcon), engin
     INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&common);
     registerFormClass(gdi_, proc);
-    form_ = CreateWindowExW(0, kFormClass, kFormCaption, WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
-                            kClientWidth + 2 * kBorder, kClientHeight + 2 * kBorder, application_.handle(), nullptr,
-                            GetModuleHandleW(nullptr), this);
+    madeOrThrow(CreateWindowExW(0, kFormClass, kFormCaption, WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
+                                kClientWidth + 2 * kBorder, kClientHeight + 2 * kBorder, application_.handle(),
+                                nullptr, GetModuleHandleW(nullptr), this),
+                "form");
     controls_ = createControls(form_, gdi_);
     application_.setForm(form_);
     bindEvents();
@@ -92,9 +94,10 @@ void TForm1Window::bindEvents()
     makeQuestionText(controls_.Memo1);
     makeLadder(controls_.ListBox1);
     makeScorePanel(controls_.GroupBox1, form_, gdi_.blackBrush, kYellow);
+    addHints(form_, controls_);
 }
 
-void TForm1Window::show()
+void TForm1Window::show(int showMode)
 {
     RECT window;
     GetWindowRect(form_, &window);
@@ -102,7 +105,14 @@ void TForm1Window::show()
     const int height = window.bottom - window.top;
     const POINT at{(GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2};
     SetWindowPos(form_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    application_.show(at);
+    // A shortcut set to "Minimised" starts with the task-bar button alone;
+    // restoring it shows the window. "Maximised" has nothing to grow: the
+    // window keeps its size.
+    const bool minimised = showMode == SW_SHOWMINIMIZED || showMode == SW_MINIMIZE ||
+                           showMode == SW_SHOWMINNOACTIVE || showMode == SW_FORCEMINIMIZE;
+    application_.show(at, minimised);
+    if (minimised)
+        return;
     ShowWindow(form_, SW_SHOWNORMAL);
     SetForegroundWindow(form_);
     UpdateWindow(form_);
@@ -112,7 +122,7 @@ int TForm1Window::run()
 {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (pressFocusedButton(msg) || IsDialogMessageW(form_, &msg))
+        if (pressFocusedButton(msg) || moveFocusByArrow(msg) || IsDialogMessageW(form_, &msg))
             continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -122,13 +132,39 @@ int TForm1Window::run()
 
 bool TForm1Window::pressFocusedButton(const MSG& msg)
 {
-    if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN)
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN || !isAnswerButton(msg.hwnd))
         return false;
+    SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
+    return true;
+}
+
+bool TForm1Window::moveFocusByArrow(const MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN || !isAnswerButton(msg.hwnd))
+        return false;
+    bool back = false;
+    switch (msg.wParam) {
+    case VK_LEFT:
+    case VK_UP:
+        back = true;
+        break;
+    case VK_RIGHT:
+    case VK_DOWN:
+        break;
+    default:
+        return false;
+    }
+    // Moved by the keyboard: the focused control shows its focus rectangle.
+    SendMessageW(form_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SetFocus(GetNextDlgTabItem(form_, msg.hwnd, back));
+    return true;
+}
+
+bool TForm1Window::isAnswerButton(HWND hwnd) const
+{
     for (HWND button : controls_.BitBtn)
-        if (msg.hwnd == button) {
-            SendMessageW(button, BM_CLICK, 0, 0);
+        if (hwnd == button)
             return true;
-        }
     return false;
 }
 

@@ -43,8 +43,7 @@ struct FindForm {
 BOOL CALLBACK findForm(HWND hwnd, LPARAM data)
 {
     auto& find = *reinterpret_cast<FindForm*>(data);
-    if (GetWindowThreadProcessId(hwnd, nullptr) == find.thread && className(hwnd) == win32ui::kFormClass &&
-        IsWindowVisible(hwnd)) {
+    if (GetWindowThreadProcessId(hwnd, nullptr) == find.thread && className(hwnd) == win32ui::kFormClass) {
         find.found = hwnd;
         return FALSE;
     }
@@ -88,10 +87,15 @@ void sleepBriefly()
 
 }  // namespace
 
-GameWindow::GameWindow(const std::filesystem::path& program, const std::filesystem::path& folder)
+GameWindow::GameWindow(const std::filesystem::path& program, const std::filesystem::path& folder,
+                       std::optional<WORD> showMode)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    if (showMode) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = *showMode;
+    }
     std::wstring commandLine = L"\"" + program.wstring() + L"\"";
     if (!CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder.wstring().c_str(), &startup, &process_)) {
@@ -123,6 +127,17 @@ GameWindow::~GameWindow()
     }
     CloseHandle(process_.hThread);
     CloseHandle(process_.hProcess);
+}
+
+std::vector<HWND> GameWindow::visibleWindows() const
+{
+    std::vector<HWND> all;
+    EnumThreadWindows(process_.dwThreadId, collectChildren, reinterpret_cast<LPARAM>(&all));
+    std::vector<HWND> visible;
+    for (HWND hwnd : all)
+        if (IsWindowVisible(hwnd))
+            visible.push_back(hwnd);
+    return visible;
 }
 
 HWND GameWindow::control(int id) const
@@ -184,6 +199,63 @@ BOOL CALLBACK findTooltips(HWND hwnd, LPARAM data)
 }
 
 }  // namespace
+
+std::optional<std::wstring> GameWindow::hintShown() const
+{
+    struct Find {
+        HWND found;
+    } find{nullptr};
+    EnumThreadWindows(
+        process_.dwThreadId,
+        [](HWND hwnd, LPARAM data) -> BOOL {
+            if (className(hwnd) != TOOLTIPS_CLASSW || !IsWindowVisible(hwnd))
+                return TRUE;
+            reinterpret_cast<Find*>(data)->found = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&find));
+    if (!find.found)
+        return std::nullopt;
+    // A tooltip's window text is the text it shows.
+    return windowText(find.found);
+}
+
+std::optional<std::wstring> GameWindow::waitForHint() const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    auto hint = hintShown();
+    while (!hint && std::chrono::steady_clock::now() < deadline) {
+        sleepBriefly();
+        hint = hintShown();
+    }
+    return hint;
+}
+
+bool GameWindow::waitForNoHint() const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    while (hintShown()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        sleepBriefly();
+    }
+    return true;
+}
+
+void GameWindow::restPointer(int id)
+{
+    HWND target = control(id);
+    RECT r;
+    GetClientRect(target, &r);
+    POINT middle{r.right / 2, r.bottom / 2};
+    const LPARAM inClient = MAKELPARAM(middle.x, middle.y);
+    ClientToScreen(target, &middle);
+    // The real pointer, since a tooltip checks where it is; and the move
+    // the control gets from it, as it would from the mouse.
+    SetCursorPos(middle.x, middle.y);
+    SendNotifyMessageW(target, WM_MOUSEMOVE, 0, inClient);
+    settle();
+}
 
 int GameWindow::hintCount() const
 {
