@@ -1,6 +1,5 @@
 #include "ui/control_fonts.h"
 
-#include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
 
@@ -18,15 +17,7 @@ QStringList familiesFor(const QString& family)
         {QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans")}},
         {QStringLiteral("Bookman Old Style"), {QStringLiteral("TeX Gyre Bonum"), QStringLiteral("URW Bookman")}},
     };
-    // A family Qt does not have sends it through fontconfig's fallback
-    // search (a sort of every installed font) for each style asked for,
-    // only to land on the stand-in named next anyway. Asking only for the
-    // families that are installed gives the same faces without that search.
-    static const QStringList installed = QFontDatabase::families();
-    QStringList families = standIns.value(family);
-    if (families.isEmpty() || installed.contains(family, Qt::CaseInsensitive))
-        families.prepend(family);
-    return families;
+    return QStringList{family} + standIns.value(family);
 }
 
 }  // namespace
