@@ -64,10 +64,10 @@ int editMargin(const CharWidths& widths)
 
 }  // namespace
 
-FitCheck::FitCheck()
+FitCheck::FitCheck(const OpenTextMeasure& open)
 {
-    const auto captionFont = openTextMeasure(kCaptionFont);
-    const auto questionFont = openTextMeasure(kQuestionFont);
+    const auto captionFont = open(kCaptionFont);
+    const auto questionFont = open(kQuestionFont);
     captionWidths_ = widthsIn(*captionFont);
     questionWidths_ = widthsIn(*questionFont);
     captionWidthLimit_ = kButtonWidth - 2 * kButtonSideMargin;

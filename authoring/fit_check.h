@@ -14,7 +14,7 @@ namespace authoring {
 class FitCheck {
 public:
     // Opens the two fonts; raises FontNotFound.
-    FitCheck();
+    explicit FitCheck(const OpenTextMeasure& open);
 
     // A caption wider than a button or a question with more lines than the
     // area shows is a fault of its line. Questions that are not complete

@@ -7,6 +7,7 @@
 // (Liberation Serif for Times New Roman, Liberation Sans for Arial), whose
 // advance widths are the same, so what fits here fits there.
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -42,7 +43,9 @@ public:
     virtual int lineGap() const = 0;
 };
 
-// Raises FontNotFound, with a message fit to show to the user.
-std::unique_ptr<TextMeasure> openTextMeasure(const FontRequest& font);
+// Opens the measure of a font; supplied by each program, which knows its
+// platform's fonts. Raises FontNotFound, with a message fit to show to the
+// user.
+using OpenTextMeasure = std::function<std::unique_ptr<TextMeasure>(const FontRequest&)>;
 
 }  // namespace authoring

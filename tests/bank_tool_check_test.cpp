@@ -1,8 +1,9 @@
 // vornaks-bank check: every fault of a source or a bank, at its line.
 
+#include "authoring/fit_check.h"
 #include "runtime/cp1251.h"
 #include "tests/bank_tool_fixture.h"
-#include "authoring/fit_check.h"
+#include "tools/system_text_measure.h"
 
 #include <array>
 
@@ -260,7 +261,7 @@ TEST(BankToolCheck, FindsCaptionsAndQuestionsThatDoNotFitAtTheirLines)
 
 TEST(BankToolCheck, MeasuresWithTheRoomTheWindowGivesText)
 {
-    const authoring::FitCheck fit;
+    const authoring::FitCheck fit(banktool::openSystemTextMeasure);
     EXPECT_EQ(fit.captionWidthLimit(), 189);  // 205 px less 8 a side
     EXPECT_EQ(fit.questionWidthLimit(), 401);  // 417 px less border, rectangle and 5 px margins
     EXPECT_EQ(fit.questionLineLimit(), 7);

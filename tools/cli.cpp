@@ -7,6 +7,7 @@
 #include "authoring/source_reader.h"
 #include "authoring/source_writer.h"
 #include "runtime/in_out_error.h"
+#include "tools/system_text_measure.h"
 
 #include <algorithm>
 #include <charconv>
@@ -271,7 +272,7 @@ int check(const Options& o, std::ostream& err)
     try {
         // The fonts do not change while the process runs; tests and the
         // fuzzer run many checks in one. A failed opening is tried again.
-        static const FitCheck fit;
+        static const FitCheck fit(openSystemTextMeasure);
         fit.check(sources, faults);
         fit.check(banks, faults);
     } catch (const FontNotFound& e) {

@@ -3,7 +3,7 @@
 // stand-in. fontconfig always offers some font, so the family it returns is
 // checked: any other face would give other widths.
 
-#include "authoring/text_measure.h"
+#include "tools/system_text_measure.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -16,7 +16,9 @@
 #include <strings.h>
 #include <vector>
 
-namespace authoring {
+namespace banktool {
+
+using namespace authoring;
 
 namespace {
 
@@ -141,7 +143,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TextMeasure> openTextMeasure(const FontRequest& font)
+std::unique_ptr<TextMeasure> openSystemTextMeasure(const FontRequest& font)
 {
     for (const auto& family : familiesFor(font.family))
         if (const auto file = findFont(family, font.bold))
@@ -150,4 +152,4 @@ std::unique_ptr<TextMeasure> openTextMeasure(const FontRequest& font)
                        " is not installed (on Debian: apt-get install fonts-liberation)");
 }
 
-}  // namespace authoring
+}  // namespace banktool

@@ -2,13 +2,15 @@
 // the same way: family, negative height (the character height) and weight,
 // Cyrillic character set.
 
-#include "authoring/text_measure.h"
+#include "tools/system_text_measure.h"
 
 #include <windows.h>
 
 #include <string>
 
-namespace authoring {
+namespace banktool {
+
+using namespace authoring;
 
 namespace {
 
@@ -84,9 +86,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TextMeasure> openTextMeasure(const FontRequest& font)
+std::unique_ptr<TextMeasure> openSystemTextMeasure(const FontRequest& font)
 {
     return std::make_unique<GdiMeasure>(font);
 }
 
-}  // namespace authoring
+}  // namespace banktool

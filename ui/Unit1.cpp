@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "runtime/in_out_error.h"
+#include "ui/answer_button.h"
 #include "ui/click_label.h"
 #include "ui/engine_text.h"
 #include "ui/ladder_list.h"
@@ -158,7 +159,9 @@ void TForm1Window::setQuestionText(const std::string& text)
 
 void TForm1Window::setAnswerCaption(int n, const std::string& text)
 {
-    controls_.BitBtn.at(static_cast<std::size_t>(n - 1))->setText(ui::fromEngine(text));
+    // Answers come from banks players write: "AT&T" shows its ampersand and
+    // makes no Alt+T shortcut.
+    controls_.BitBtn.at(static_cast<std::size_t>(n - 1))->setText(ui::plainButtonText(ui::fromEngine(text)));
 }
 
 void TForm1Window::setQuestionLabel(const std::string& text)

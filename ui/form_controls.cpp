@@ -1,5 +1,6 @@
 #include "ui/form_controls.h"
 
+#include "ui/answer_button.h"
 #include "ui/click_label.h"
 #include "ui/control_fonts.h"
 #include "ui/ladder_list.h"
@@ -78,12 +79,10 @@ LifelineButton* lifelineButton(QWidget* client, const char* name, int left, cons
 
 QPushButton* answerButton(QWidget* client, const char* name, int left, int top, const QString& text)
 {
-    auto* button = place(new QPushButton(text, client), name, left, top, 205, 33);
+    auto* button = place(new AnswerButton(text, client), name, left, top, 205, 33);
     button->setFont(controlFont(kTimes, 19, FontStyle::Regular));
     setColour(button, QPalette::Button, kButtonFace);
     setColour(button, QPalette::ButtonText, kBlue);
-    // Enter presses the focused button, as Space does.
-    button->setAutoDefault(true);
     return button;
 }
 

@@ -139,7 +139,11 @@ bool TForm1Window::pressFocusedButton(const MSG& msg)
 {
     if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN || !isAnswerButton(msg.hwnd))
         return false;
-    SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
+    // A held key repeats its key-down: only the first one answers, or a
+    // held Enter would answer question after question through their boxes.
+    const bool repeated = (msg.lParam & (1 << 30)) != 0;
+    if (!repeated)
+        SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
     return true;
 }
 
@@ -384,7 +388,13 @@ void TForm1Window::setQuestionText(const std::string& text)
 
 void TForm1Window::setAnswerCaption(int n, const std::string& text)
 {
-    SetWindowTextW(controls_.BitBtn.at(static_cast<std::size_t>(n - 1)), rtl::cp1251ToUtf16(text).c_str());
+    // A button's "&" marks its shortcut letter; "&&" is a plain ampersand.
+    // Doubled, an answer such as "AT&T" shows its ampersand, makes no
+    // shortcut, and keeps it in the name screen readers read.
+    std::wstring caption;
+    for (wchar_t c : rtl::cp1251ToUtf16(text))
+        caption.append(c == L'&' ? 2 : 1, c);
+    SetWindowTextW(controls_.BitBtn.at(static_cast<std::size_t>(n - 1)), caption.c_str());
 }
 
 void TForm1Window::setQuestionLabel(const std::string& text)

@@ -1,6 +1,7 @@
 #include "win32/application_window.h"
 
 #include "win32/control_ids.h"
+#include "win32/task_bar_preview.h"
 #include "win32/window_error.h"
 
 namespace win32ui {
@@ -39,6 +40,7 @@ ApplicationWindow::~ApplicationWindow()
 
 void ApplicationWindow::show(POINT at, bool minimised)
 {
+    askForPreviews(hwnd_);
     SetWindowPos(hwnd_, nullptr, at.x, at.y, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
     // Windows applies the show mode a program was started with to the first
     // window shown, whatever this call asks ("The first time an application
@@ -105,6 +107,14 @@ LRESULT ApplicationWindow::onMessage(UINT msg, WPARAM wParam, LPARAM lParam)
             place.cx = place.cy = 0;
         return 0;
     }
+    case WM_DWMSENDICONICTHUMBNAIL:
+        if (form_)
+            sendThumbnail(hwnd_, form_, HIWORD(lParam), LOWORD(lParam));
+        return 0;
+    case WM_DWMSENDICONICLIVEPREVIEWBITMAP:
+        if (form_)
+            sendLivePreview(hwnd_, form_);
+        return 0;
     case WM_CLOSE:
         // Closing from the task bar ends the program, as "X" does, but not
         // in the middle of a handler that waits for a message box.

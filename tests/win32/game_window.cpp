@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <chrono>
 #include <thread>
@@ -323,6 +324,49 @@ void GameWindow::pressKey(WPARAM key)
     const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
     PostMessageW(target, WM_KEYDOWN, key, static_cast<LPARAM>(1 | scan << 16));
     PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(1 | scan << 16 | 3u << 30));
+}
+
+void GameWindow::keyDown(WPARAM key, bool repeated)
+{
+    const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+    PostMessageW(focus(), WM_KEYDOWN, key, static_cast<LPARAM>(1 | scan << 16 | (repeated ? 1u << 30 : 0u)));
+}
+
+void GameWindow::keyUp(WPARAM key)
+{
+    const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+    PostMessageW(focus(), WM_KEYUP, key, static_cast<LPARAM>(1 | scan << 16 | 3u << 30));
+}
+
+void GameWindow::typeCharacter(wchar_t character, bool alt)
+{
+    // Bit 29: the Alt key is down.
+    PostMessageW(focus(), alt ? WM_SYSCHAR : WM_CHAR, character, static_cast<LPARAM>(1 | (alt ? 1u << 29 : 0u)));
+}
+
+std::wstring GameWindow::accessibleName(int id) const
+{
+    IAccessible* object = nullptr;
+    // Asked for by the identifier in the interface's declaration: asking for
+    // the IID_IAccessible of MinGW's import libraries fails under Wine with
+    // E_NOINTERFACE.
+    const HRESULT made = AccessibleObjectFromWindow(control(id), static_cast<DWORD>(OBJID_CLIENT),
+                                                    __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+    if (FAILED(made)) {
+        ADD_FAILURE() << "no accessible object for control " << id << ": " << std::hex << made;
+        return {};
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring result;
+    if (object->get_accName(self, &name) == S_OK && name)
+        result.assign(name, SysStringLen(name));
+    SysFreeString(name);
+    object->Release();
+    return result;
 }
 
 void GameWindow::type(int id, wchar_t character)

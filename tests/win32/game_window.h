@@ -66,6 +66,15 @@ public:
     // A key pressed and released on the focused control, through the
     // program's message loop as typed keys go.
     void pressKey(WPARAM key);
+    // A key going down on the focused control, through the program's message
+    // loop; `repeated` as the keyboard repeats a held key.
+    void keyDown(WPARAM key, bool repeated);
+    void keyUp(WPARAM key);
+    // A character typed on the focused control, through the program's
+    // message loop, with Alt held or not.
+    void typeCharacter(wchar_t character, bool alt);
+    // The control's name as screen readers get it (Active Accessibility).
+    std::wstring accessibleName(int id) const;
     // A character typed into a control.
     void type(int id, wchar_t character);
     // Waits until `control` has the focus; false on timeout.

@@ -303,6 +303,62 @@ TEST_F(WholeGames, ArrowKeysOnTheAnswersMoveTheFocusAsTabDoes)
     EXPECT_FALSE(game.messageBox());
 }
 
+TEST_F(WholeGames, HoldingEnterOnAnAnswerAnswersOneQuestion)
+{
+    startGame();
+    game.pressKey(VK_TAB);
+    game.pressKey(VK_TAB);
+    ASSERT_TRUE(game.waitForFocus(game.control(BitBtn1)));
+    // Question 1's correct answer is A, on the focused button; question 2's
+    // is B, so a repeat that pressed A again would lose the game.
+    game.keyDown(VK_RETURN, false);
+    EXPECT_EQ(game.closeMessageBox().text, L"Молодец! Совершенно верно! Есть 100 баллов");
+    ASSERT_TRUE(game.waitForFocus(game.control(BitBtn1)));
+    for (int i = 0; i < 5; ++i)
+        game.keyDown(VK_RETURN, true);
+    game.keyUp(VK_RETURN);
+    // Keys are handled in order: once Tab has moved the focus, the held
+    // Enter has been handled too.
+    game.pressKey(VK_TAB);
+    ASSERT_TRUE(game.waitForFocus(game.control(BitBtn2)));
+    EXPECT_FALSE(game.messageBox());
+    EXPECT_EQ(game.text(Label4), L"Вопрос № 2");
+    EXPECT_EQ(game.text(Memo1), questionText(2));
+}
+
+TEST_F(WholeGames, AnAmpersandInABankIsShownAndMakesNoShortcut)
+{
+    testing_support::Question first = testing_support::numberedQuestion(1, 1);
+    first.text = "Кто из них AT&T?";
+    first.answers[0] = "AT&T";
+    first.answers[1] = "Procter & Gamble";
+    std::vector<std::string> lines = {testing_support::storedLine(first)};
+    for (int k = 2; k <= 5; ++k)
+        lines.push_back(testing_support::storedLine(testing_support::numberedQuestion(k, correctOf(k))));
+    testing_support::writeBank("bank0.txt", lines);
+    startGame();
+
+    EXPECT_EQ(game.text(Memo1), L"Кто из них AT&T?");
+    EXPECT_EQ(game.accessibleName(BitBtn1), L"A: AT&T");
+    EXPECT_EQ(game.accessibleName(BitBtn2), L"B: Procter & Gamble");
+    EXPECT_EQ(game.accessibleName(BitBtn3), L"C: ответ 1C");
+
+    // Neither Alt+T from the ladder nor T on an answer presses "AT&T" (the
+    // correct answer); nor does Alt+Space press "Procter & Gamble".
+    game.typeCharacter(L't', true);
+    game.typeCharacter(L' ', true);
+    game.pressKey(VK_TAB);
+    game.pressKey(VK_TAB);
+    game.pressKey(VK_TAB);
+    ASSERT_TRUE(game.waitForFocus(game.control(BitBtn2)));
+    game.typeCharacter(L't', false);
+    game.pressKey(VK_TAB);
+    ASSERT_TRUE(game.waitForFocus(game.control(BitBtn3)));
+    EXPECT_FALSE(game.messageBox());
+    EXPECT_EQ(game.text(Label4), L"Вопрос № 1");
+    EXPECT_EQ(game.text(Memo1), L"Кто из них AT&T?");
+}
+
 TEST_F(WholeGames, LadderIgnoresTypedCharacters)
 {
     // Every row starts with a space: a list that jumps by typed characters
@@ -591,6 +647,8 @@ TEST(ShippedBanks, StartShowsTheFirstQuestion)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // For reading controls as screen readers do.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (argc != 2) {
         std::fprintf(stderr, "usage: whole_games_test PATH_TO_VORNAKS_EXE\n");
         return 2;
