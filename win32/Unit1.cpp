@@ -22,6 +22,9 @@ namespace {
 // Between the window edge and the client area, on every side.
 constexpr int kBorder = 2;
 
+// Posted to the form by show(): gives the controls their hints.
+constexpr UINT kAddHints = WM_APP + 20;
+
 game::MouseButton engineButton(WPARAM button)
 {
     switch (static_cast<TitleButton>(button)) {
@@ -119,7 +122,6 @@ void TForm1Window::bindEvents()
     makeQuestionText(controls_.Memo1);
     makeLadder(controls_.ListBox1);
     makeScorePanel(controls_.GroupBox1, form_, gdi_.blackBrush, kYellow);
-    addHints(form_, controls_);
     describeForScreenReaders();
 }
 
@@ -150,6 +152,9 @@ void TForm1Window::show(int showMode)
     const bool minimised = showMode == SW_SHOWMINIMIZED || showMode == SW_MINIMIZE ||
                            showMode == SW_SHOWMINNOACTIVE || showMode == SW_FORCEMINIMIZE;
     application_.show(at, minimised);
+    // The first frame shows no hint: the tooltip control, the costliest
+    // control to make, is made once the message loop runs, after that frame.
+    PostMessageW(form_, kAddHints, 0, 0);
     if (minimised)
         return;
     ShowWindow(form_, SW_SHOWNORMAL);
@@ -274,6 +279,9 @@ LRESULT TForm1Window::onMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case kTitleMouseUp:
         handle([this, wParam] { engine_.Image1MouseUp(engineButton(wParam)); });
+        return 0;
+    case kAddHints:
+        addHints(form_, controls_);
         return 0;
     case WM_CLOSE:
         // Alt+F4: the program ends, as with "X".
