@@ -45,6 +45,13 @@ void checkCharacters(std::vector<SetFault>& out, int block, QuestionId id, Field
     codepage::appendCp1251(text, ignored, [&](std::string_view bad) { report(FaultKind::BadCharacter, std::string(bad)); });
 }
 
+// How many questions of a group of equal texts are repeats: all, or none
+// for a question alone.
+std::size_t repeats(std::size_t groupSize)
+{
+    return groupSize > 1 ? groupSize : 0;
+}
+
 std::string repeatKey(const SetQuestion& q)
 {
     return folded(cp1251Of(q.question));
@@ -110,7 +117,7 @@ void FaultChecker::reset(const QuestionSet& set)
     own_.clear();
     byText_.clear();
     keyOf_.clear();
-    ownBlocking_ = ownWarnings_ = 0;
+    ownBlocking_ = ownWarnings_ = repeated_ = 0;
     std::vector<QuestionId> ignored;
     for (int b = kFirstBlock; b <= kLastBlock; ++b)
         for (const SetQuestion& q : set.block(b)) {
@@ -136,7 +143,9 @@ void FaultChecker::forget(QuestionId id, std::vector<QuestionId>& touched)
         return;
     const auto group = byText_.find(key->second);
     auto& ids = group->second;
+    repeated_ -= repeats(ids.size());
     ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    repeated_ += repeats(ids.size());
     // The one left alone is no longer a repeat; others keep theirs.
     if (ids.size() == 1)
         touched.push_back(ids.front());
@@ -152,7 +161,9 @@ void FaultChecker::remember(QuestionId id, const std::string& key, std::vector<Q
     auto& ids = byText_[key];
     if (ids.size() == 1)
         touched.push_back(ids.front());
+    repeated_ -= repeats(ids.size());
     ids.push_back(id);
+    repeated_ += repeats(ids.size());
     keyOf_[id] = key;
 }
 
@@ -178,7 +189,9 @@ std::vector<QuestionId> FaultChecker::questionChanged(const QuestionSet& set, Qu
             // Out of its old group only; its own faults were just set.
             const auto group = byText_.find(old->second);
             auto& ids = group->second;
+            repeated_ -= repeats(ids.size());
             ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+            repeated_ += repeats(ids.size());
             for (const QuestionId other : ids)
                 touched.push_back(other);
             if (ids.empty())
@@ -313,11 +326,7 @@ std::optional<SetFault> FaultChecker::firstBlocking(const QuestionSet& set) cons
 
 std::size_t FaultChecker::blockingCount() const
 {
-    std::size_t repeats = 0;
-    for (const auto& [key, ids] : byText_)
-        if (ids.size() > 1)
-            repeats += ids.size();
-    return ownBlocking_ + repeats + blockFaults_.size();
+    return ownBlocking_ + repeated_ + blockFaults_.size();
 }
 
 std::size_t FaultChecker::warningCount() const

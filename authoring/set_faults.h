@@ -96,6 +96,8 @@ private:
     std::vector<SetFault> blockFaults_;
     std::size_t ownBlocking_ = 0;
     std::size_t ownWarnings_ = 0;
+    // Questions whose text another one repeats.
+    std::size_t repeated_ = 0;
 };
 
 }  // namespace authoring
