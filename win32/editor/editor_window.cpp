@@ -2,6 +2,7 @@
 
 #include "authoring/fault_texts.h"
 #include "authoring/set_files.h"
+#include "tools/system_text_measure.h"
 #include "win32/editor/editor_ids.h"
 #include "win32/editor/editor_menu.h"
 #include "win32/editor/game_launcher.h"
@@ -36,7 +37,7 @@ std::unique_ptr<authoring::FitCheck> openFitCheck()
     // Without the game's fonts the too-long warnings are left out; every
     // other check stands.
     try {
-        return std::make_unique<authoring::FitCheck>(authoring::openFitCheck());
+        return std::make_unique<authoring::FitCheck>(banktool::openSystemTextMeasure);
     } catch (const authoring::FontNotFound&) {
         return nullptr;
     }
