@@ -1,8 +1,10 @@
 # Makes the player's zip: the two programs stripped of their debugging
 # symbols, the shipped banks and the guide in Windows' own text form (UTF-8
 # with a byte order mark, CR LF line ends), under one folder.
+# The template for one's own questions gets the guide's text form too, which
+# every Notepad reads and the bank tool takes.
 #   cmake -DZIP=... -DFOLDER=... -DGAME=... -DBANK_TOOL=... -DBANKS=...
-#         -DGUIDE=... -DSTRIP=... -P make_zip.cmake
+#         -DTEMPLATE=... -DGUIDE=... -DSTRIP=... -P make_zip.cmake
 get_filename_component(stage ${ZIP} DIRECTORY)
 set(stage ${stage}/zip-stage)
 file(REMOVE_RECURSE ${stage})
@@ -17,10 +19,17 @@ foreach(program ${GAME} ${BANK_TOOL})
 endforeach()
 file(COPY ${BANKS}/bank0.txt ${BANKS}/bank.txt DESTINATION ${stage}/${FOLDER})
 
-file(READ ${GUIDE} guide)
-string(REPLACE "\n" "\r\n" guide "${guide}")
 string(ASCII 239 187 191 bom)
-file(WRITE ${stage}/${FOLDER}/README.txt "${bom}${guide}")
+foreach(text GUIDE TEMPLATE)
+  file(READ ${${text}} content)
+  string(REPLACE "\n" "\r\n" content "${content}")
+  if(text STREQUAL GUIDE)
+    set(name README.txt)
+  else()
+    get_filename_component(name ${${text}} NAME)
+  endif()
+  file(WRITE ${stage}/${FOLDER}/${name} "${bom}${content}")
+endforeach()
 
 # A fixed date, so that the same files give the same zip.
 file(REMOVE ${ZIP})

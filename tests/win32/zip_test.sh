@@ -12,7 +12,7 @@ trap 'rm -rf "$folder"' EXIT
 cd "$folder"
 cmake -E tar xf "$zip"
 game=$(ls -d vornaks-*)
-expected="README.txt bank.txt bank0.txt vornaks-bank.exe vornaks.exe"
+expected="README.txt bank.txt bank0.txt template.txt vornaks-bank.exe vornaks.exe"
 found=$(ls "$game" | sort | tr '\n' ' ' | sed 's/ $//')
 [ "$found" = "$expected" ] || { echo "zip holds: $found; expected: $expected"; exit 1; }
 [ "$(head -c 3 "$game/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] || { echo "README.txt has no byte order mark"; exit 1; }
