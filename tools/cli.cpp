@@ -41,12 +41,11 @@ struct Options {
 // Windows), kept as UTF-8.
 std::string inFolder(const std::string& folder, const char* name)
 {
+    const auto separator = static_cast<char>(std::filesystem::path::preferred_separator);
     if (folder.empty() || folder == ".")
-        return std::string(".") + std::filesystem::path::preferred_separator + name;
+        return std::string(".") + separator + name;
     const char last = folder.back();
-    if (last == '/' || last == static_cast<char>(std::filesystem::path::preferred_separator))
-        return folder + name;
-    return folder + static_cast<char>(std::filesystem::path::preferred_separator) + name;
+    return last == '/' || last == separator ? folder + name : folder + separator + name;
 }
 
 // Writes the whole file, naming it in UTF-8. Raises rtl::EInOutError.
@@ -329,7 +328,7 @@ int Tool::check(const Options& o)
     }
     const std::string checked = counted(t_.language(), o.files.size(), Noun::File) + ", " +
                                 counted(t_.language(), sources.size() + banks.size(), Noun::Question);
-    const int status = report(faults, (t_(" in ", " в проверке: ") + checked).c_str());
+    const int status = report(faults, (t_(" (checked: ", " (проверено: ") + checked + ")").c_str());
     if (noFont) {
         err_ << kProgram << ": " << *noFont
              << t_("; whether questions and answers fit was not checked", "; помещаются ли вопросы и ответы, не проверено")
