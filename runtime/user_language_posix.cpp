@@ -1,17 +1,11 @@
 #include "runtime/user_language.h"
 
-#include <cstdlib>
-#include <string_view>
-
 namespace rtl {
 
-bool userReadsRussian()
+// POSIX has no setting beyond the locale variables; unset, they mean the
+// "C" locale, whose messages are English.
+bool systemLanguageIsRussian()
 {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return std::string_view(value).starts_with("ru");
-    }
     return false;
 }
 

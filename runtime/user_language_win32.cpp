@@ -6,7 +6,7 @@ namespace rtl {
 
 // The language of Windows' own menus and messages, which the user chose or
 // bought, rather than the format of dates and numbers.
-bool userReadsRussian()
+bool systemLanguageIsRussian()
 {
     return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_RUSSIAN;
 }

@@ -42,8 +42,7 @@ HANDLE inheritableFile(const std::wstring& name)
 {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                      &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE,
-                                      nullptr);
+                                      &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         throw std::runtime_error("cannot make a file for the program's output");
     return file;
@@ -81,10 +80,12 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     startup.hStdOutput = out;
     startup.hStdError = err;
     PROCESS_INFORMATION started{};
+    wchar_t previous[256];
+    const DWORD previousLength = ::GetEnvironmentVariableW(L"LC_ALL", previous, 256);
     ::SetEnvironmentVariableW(L"LC_ALL", rtl::utf16OfUtf8(locale).c_str());
     const bool created = ::CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                           nullptr, &startup, &started);
-    ::SetEnvironmentVariableW(L"LC_ALL", nullptr);
+    ::SetEnvironmentVariableW(L"LC_ALL", previousLength > 0 && previousLength < 256 ? previous : nullptr);
     ProgramRun run;
     if (created) {
         ::WaitForSingleObject(started.hProcess, INFINITE);
@@ -98,6 +99,8 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     run.err = readFromStart(err);
     ::CloseHandle(out);
     ::CloseHandle(err);
+    ::DeleteFileW((stem + L".out").c_str());
+    ::DeleteFileW((stem + L".err").c_str());
     if (!created)
         throw std::runtime_error("cannot start " + program);
     return run;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The player's zip as a player meets it: unpacked into an empty folder, it
-# holds the two programs, the banks and the guide (UTF-8 with a byte order
-# mark, CR LF line ends), and the unpacked vornaks.exe plays, also with the
-# unpacked banks.
+# holds the two programs, the banks, the template for one's own questions
+# and the guide (UTF-8 with a byte order mark, CR LF line ends); the
+# unpacked bank tool builds the template, and the unpacked vornaks.exe
+# plays, also with the unpacked banks.
 #   zip_test.sh ZIP WINE_RUN DRIVER
 set -euo pipefail
 zip=$(realpath "$1") wine_run=$2 driver=$3
@@ -20,5 +21,10 @@ lines=$(wc -l <"$game/README.txt")
 crlf=$(grep -c $'\r$' "$game/README.txt")
 [ "$lines" -gt 10 ] && [ "$lines" = "$crlf" ] || { echo "README.txt: $crlf of $lines lines end in CR LF"; exit 1; }
 cd "$game"
+# The template builds with the unpacked tool, as the guide tells a teacher.
+LC_ALL=C "$wine_run" ./vornaks-bank.exe build template.txt -o "мои банки" >build.log 2>&1 || { cat build.log; exit 1; }
+grep -q '^Written: мои банки.bank0.txt (blocks 1 to 5, 5 questions) and мои банки.bank.txt (blocks 6 to 15, 10 questions)' build.log ||
+  { echo "building the template said:"; cat build.log; exit 1; }
+rm -r build.log "мои банки"
 VORNAKS_SHIPPED_BANKS=$PWD "$here/on_virtual_screen.sh" "$wine_run" "$wine_run" "$driver" "$PWD/vornaks.exe" \
     --gtest_filter='ShippedBanks.*:WholeGames.FirstState*:WholeGames.WonToTheMillion*'

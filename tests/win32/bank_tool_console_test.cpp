@@ -3,9 +3,12 @@
 // the console's screen buffer as a screen reader would.
 
 #include "runtime/utf16.h"
-#include "tests/bank_tool_fixture.h"
+#include "tests/support/scratch_dir.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <stdexcept>
 
 using testing_support::ScratchDir;
 
@@ -88,12 +91,12 @@ private:
 TEST(BankToolConsole, RussianMessagesArriveAsCharacters)
 {
     ScratchDir dir;
-    testing_support::writeBytes("q.txt", bank_tool_testing::canonicalSource(1, 5, 1));
+    testing_support::writeBytes("q.txt", "[block 1]\n\n? Вопрос\n= тема\n+ раз\n- два\n- три\n- четыре\n");
     Console console;
     // The console's code page is not UTF-8: bytes would show as mojibake.
     ::SetConsoleOutputCP(866);
     EXPECT_EQ(console.run(L"check q.txt \"нет такого.txt\"", L"ru_RU.UTF-8"), 1);
-    EXPECT_EQ(console.row(0), "q.txt: источник в кодировке UTF-8, 5 вопросов");
+    EXPECT_EQ(console.row(0), "q.txt: источник в кодировке UTF-8, 1 вопрос");
     EXPECT_EQ(console.row(1), "нет такого.txt: не удаётся прочесть: файл не найден");
-    EXPECT_EQ(console.row(2), "vornaks-bank: 1 ошибка (проверено: 2 файла, 5 вопросов)");
+    EXPECT_EQ(console.row(2), "vornaks-bank: 1 ошибка (проверено: 2 файла, 1 вопрос)");
 }
