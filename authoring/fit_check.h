@@ -13,13 +13,22 @@ namespace authoring {
 
 class FitCheck {
 public:
-    // Opens the two fonts; raises FontNotFound.
-    FitCheck();
+    // The fonts of the answer buttons and of the question area.
+    static const FontRequest& captionFont();
+    static const FontRequest& questionFont();
+
+    // Measures with the two fonts opened (the fonts may go afterwards).
+    FitCheck(const TextMeasure& captionFont, const TextMeasure& questionFont);
 
     // A caption wider than a button or a question with more lines than the
     // area shows is a fault of its line. Questions that are not complete
     // were reported when read and are passed over.
     void check(const std::vector<Question>& questions, Faults& faults) const;
+
+    // Lines the Windows-1251 question text takes in the question area.
+    int questionLines(std::string_view cp1251) const;
+    // Width in pixels of answer a's caption (0 to 3), its letter included.
+    int captionWidth(std::size_t answer, std::string_view cp1251) const;
 
     // What the controls hold, in pixels and lines.
     int captionWidthLimit() const { return captionWidthLimit_; }
@@ -33,5 +42,15 @@ private:
     int questionWidthLimit_ = 0;
     int questionLineLimit_ = 0;
 };
+
+// The fit check with the game's fonts, opened through openTextMeasure(),
+// which a program links from its platform's text measurer. Raises
+// FontNotFound.
+inline FitCheck openFitCheck()
+{
+    const auto caption = openTextMeasure(FitCheck::captionFont());
+    const auto question = openTextMeasure(FitCheck::questionFont());
+    return FitCheck(*caption, *question);
+}
 
 }  // namespace authoring

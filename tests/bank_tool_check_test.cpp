@@ -260,7 +260,7 @@ TEST(BankToolCheck, FindsCaptionsAndQuestionsThatDoNotFitAtTheirLines)
 
 TEST(BankToolCheck, MeasuresWithTheRoomTheWindowGivesText)
 {
-    const authoring::FitCheck fit;
+    const authoring::FitCheck fit = authoring::openFitCheck();
     EXPECT_EQ(fit.captionWidthLimit(), 189);  // 205 px less 8 a side
     EXPECT_EQ(fit.questionWidthLimit(), 401);  // 417 px less border, rectangle and 5 px margins
     EXPECT_EQ(fit.questionLineLimit(), 7);

@@ -2,6 +2,7 @@
 
 #include "authoring/bank_file.h"
 #include "authoring/checker.h"
+#include "authoring/csv_questions.h"
 #include "authoring/fit_check.h"
 #include "authoring/input_files.h"
 #include "authoring/source_reader.h"
@@ -11,6 +12,7 @@
 #include "runtime/os_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -171,9 +173,31 @@ std::optional<InputFile> Tool::readOrReport(const std::string& path, std::option
     try {
         return readInput(path, kind);
     } catch (const rtl::EInOutError& e) {
-        faults.add(path, 0, t_("cannot read: ", "не удаётся прочесть: ") + ioFailure(t_.language(), e.code()));
+        faults.add(path, 0, t_("cannot read: ", "не удаётся прочесть: ") + ioReasonText(e.code(), t_.language()));
         return std::nullopt;
     }
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+// A table of questions: named .csv, or rows of seven fields and more with
+// nothing of a source's form.
+bool isCsv(const std::string& file, const std::vector<std::string>& lines)
+{
+    std::string extension = rtl::fileSystemPath(file).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".csv")
+        return true;
+    const bool sourceLike = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("[block") || l.starts_with("? ") || l.starts_with("\xEF\xBB\xBF[block");
+    });
+    return !sourceLike && detectKind(file, lines) == FileKind::Source && !lines.empty() && looksLikeCsv(lines.front());
 }
 
 int Tool::report(const Faults& faults, const char* consequence) const
@@ -203,6 +227,11 @@ int Tool::build(const Options& o)
         const auto input = readOrReport(file, std::nullopt, faults);
         if (!input)
             continue;
+        if (isCsv(file, input->lines)) {
+            auto records = csvRecords(file, joined(input->lines), headers, faults);
+            std::move(records.begin(), records.end(), std::back_inserter(questions));
+            continue;
+        }
         if (input->kind == FileKind::Bank) {
             faults.add(file, 0, t_("this is a bank, not a source; decode it into a source first",
                                    "это банк, а не источник; сначала превратите его в источник командой decode"));
@@ -231,7 +260,7 @@ int Tool::build(const Options& o)
             writeBank(path, lines);
         } catch (const rtl::EInOutError& e) {
             err_ << kProgram << t_(": cannot write ", ": не удаётся записать ") << path << ": "
-                 << ioFailure(t_.language(), e.code()) << '\n';
+                 << ioReasonText(e.code(), t_.language()) << '\n';
             return kExitFaults;
         } catch (const std::exception& e) {
             err_ << kProgram << t_(": cannot write ", ": не удаётся записать ") << path << ": " << e.what() << '\n';
@@ -273,7 +302,7 @@ int Tool::decode(const Options& o)
         writeFileBytes(*o.output, source.str());
     } catch (const rtl::EInOutError& e) {
         err_ << kProgram << t_(": cannot write ", ": не удаётся записать ") << *o.output << ": "
-             << ioFailure(t_.language(), e.code()) << '\n';
+             << ioReasonText(e.code(), t_.language()) << '\n';
         return kExitFaults;
     }
     const int status = report(faults, "");
@@ -320,7 +349,7 @@ int Tool::check(const Options& o)
     try {
         // The fonts do not change while the process runs; tests and the
         // fuzzer run many checks in one. A failed opening is tried again.
-        static const FitCheck fit;
+        static const FitCheck fit = openFitCheck();
         fit.check(sources, faults);
         fit.check(banks, faults);
     } catch (const FontNotFound& e) {

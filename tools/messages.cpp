@@ -1,6 +1,5 @@
 #include "tools/messages.h"
 
-#include "runtime/in_out_error.h"
 #include "runtime/user_language.h"
 
 namespace banktool {
@@ -44,23 +43,6 @@ std::string counted(Language language, std::size_t n, Noun noun)
     return number;
 }
 
-std::string ioFailure(Language language, int code)
-{
-    if (language == Language::Russian) {
-        switch (code) {
-        case rtl::ioCode::FileNotFound: return "файл не найден";
-        case rtl::ioCode::PathNotFound: return "нет такой папки или имя неверно";
-        case rtl::ioCode::AccessDenied: return "доступ запрещён";
-        case rtl::ioCode::SharingViolation: return "файл занят другой программой";
-        case rtl::ioCode::WriteProtected: return "диск защищён от записи";
-        case rtl::ioCode::DiskFull: return "диск заполнен";
-        case rtl::ioCode::FilenameTooLong: return "слишком длинное имя";
-        default: return "ошибка ввода-вывода " + std::to_string(code);
-        }
-    }
-    return rtl::ioErrorText(code);
-}
-
 const char* helpText(Language language)
 {
     if (language == Language::Russian)
@@ -69,8 +51,12 @@ const char* helpText(Language language)
        vornaks-bank check [--bank | --source] [--first-block N] ФАЙЛ...
 
 Собирает банки вопросов игры, bank0.txt (блоки 1–5, вопросы 1–5) и bank.txt
-(блоки 6–15), из читаемых источников; превращает банк обратно в источник;
-проверяет банки и источники.
+(блоки 6–15), из читаемых источников и таблиц CSV; превращает банк обратно в
+источник; проверяет банки и источники.
+
+Таблица CSV (файл .csv) — по вопросу в строке: блок, вопрос, ответы A–D,
+буква верного ответа, тема, после строки заголовков; поля через запятую или
+точку с запятой, в UTF-8 или Windows-1251, как сохраняют электронные таблицы.
 
 Команды:
   build    проверить источники вместе и записать ПАПКА/bank0.txt и
@@ -102,8 +88,12 @@ Windows-1251 (ANSI); check называет кодировку, в которо�
        vornaks-bank check [--bank | --source] [--first-block N] FILE...
 
 Builds the question banks of the game, bank0.txt (blocks 1 to 5, questions 1
-to 5) and bank.txt (blocks 6 to 15), from readable sources; turns a bank back
-into a source; checks banks and sources.
+to 5) and bank.txt (blocks 6 to 15), from readable sources and CSV tables;
+turns a bank back into a source; checks banks and sources.
+
+A CSV table (named .csv) holds one question a row: block, question, answers
+A to D, the correct letter, subject, after a header row; comma or semicolon
+separated, UTF-8 or Windows-1251, as spreadsheets save it.
 
 Commands:
   build    check the sources together and write DIR/bank0.txt and

@@ -2,12 +2,16 @@
 // The tool's own words in the user's language, Russian or English: help,
 // usage errors and the closing lines of each command.
 
+#include "authoring/fault_texts.h"
+
 #include <cstddef>
 #include <string>
 
 namespace banktool {
 
-enum class Language { English, Russian };
+// The authoring tools share one choice of language and one catalogue of
+// fault texts.
+using authoring::Language;
 
 // The language of the system's user (rtl::userReadsRussian).
 Language userLanguage();
@@ -30,8 +34,5 @@ std::string counted(Language language, std::size_t n, Noun noun);
 
 // The text of --help.
 const char* helpText(Language language);
-
-// What a failed file operation with this code means, for a message.
-std::string ioFailure(Language language, int code);
 
 }  // namespace banktool

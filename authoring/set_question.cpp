@@ -1,0 +1,66 @@
+#include "authoring/set_question.h"
+
+#include "runtime/cp1251.h"
+
+#include <stdexcept>
+
+namespace authoring {
+
+Field answerField(int a)
+{
+    return static_cast<Field>(static_cast<int>(Field::AnswerA) + a);
+}
+
+int answerOf(Field field)
+{
+    const int a = static_cast<int>(field) - static_cast<int>(Field::AnswerA);
+    return a >= 0 && a < kAnswerCount ? a : -1;
+}
+
+const std::string& SetQuestion::text(Field field) const
+{
+    switch (field) {
+    case Field::Question:
+        return question;
+    case Field::Subject:
+        return subject;
+    case Field::Correct:
+        break;
+    default:
+        return answers[static_cast<std::size_t>(answerOf(field))];
+    }
+    throw std::logic_error("the correct answer is no text");
+}
+
+std::string& SetQuestion::text(Field field)
+{
+    return const_cast<std::string&>(static_cast<const SetQuestion&>(*this).text(field));
+}
+
+bool SetQuestion::sameContent(const SetQuestion& other) const
+{
+    return question == other.question && subject == other.subject && answers == other.answers &&
+           correct == other.correct;
+}
+
+std::string cp1251Of(std::string_view utf8)
+{
+    std::string out;
+    std::size_t offset = 0;
+    while (offset < utf8.size()) {
+        try {
+            out += rtl::utf8ToCp1251(utf8.substr(offset));
+            break;
+        } catch (const rtl::CodecError& e) {
+            out += rtl::utf8ToCp1251(utf8.substr(offset, e.offset()));
+            out += '?';
+            std::size_t next = offset + e.offset() + 1;
+            while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80)
+                ++next;
+            offset = next;
+        }
+    }
+    return out;
+}
+
+}  // namespace authoring
