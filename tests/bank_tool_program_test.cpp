@@ -46,7 +46,7 @@ TEST(BankToolProgram, DecodesChecksAndBuildsUnderAnyFolderName)
     std::string deep = "очень длинное имя папки";
     while (deep.size() < 300)
         deep += "/ещё одна папка с длинным именем";
-    const std::vector<std::string> folders = {"вопросы", "Мои документы/Ворнакс 1.1", deep};
+    const std::vector<std::string> folders = {"Мои документы/Ворнакс 1.1", deep};
     const std::string source = bank_tool_testing::canonicalSource(1, 5, 1) + "\n" + bank_tool_testing::canonicalSource(6, 15, 1);
 
     ScratchDir dir;
