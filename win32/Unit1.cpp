@@ -2,15 +2,18 @@
 
 #include "runtime/cp1251_utf16.h"
 #include "runtime/in_out_error.h"
+#include "win32/accessible_controls.h"
 #include "win32/colours.h"
 #include "win32/control_ids.h"
 #include "win32/message_boxes.h"
 #include "win32/painting.h"
+#include "win32/window_error.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
 
 #include <exception>
+#include <utility>
 
 using namespace win32ui;
 
@@ -46,6 +49,29 @@ LabelLook labelLook(int id)
     }
 }
 
+// Function keys are the same virtual keys on every keyboard layout, a
+// Russian one too, and none of them answers (Tab, arrows, Space, Enter),
+// closes a message box (Enter, Esc) or moves in the ladder. F10 is left
+// alone: Windows gives it to the menu bar.
+struct CommandKey {
+    WPARAM key;
+    ControlId command;
+    const wchar_t* name;
+};
+constexpr CommandKey kCommandKeys[] = {
+    {VK_F2, Label1, L"F2"},       {VK_F3, Label5, L"F3"},       {VK_F5, SpeedButton1, L"F5"},
+    {VK_F6, SpeedButton2, L"F6"}, {VK_F7, SpeedButton3, L"F7"}, {VK_F1, Label7, L"F1"},
+    {VK_F8, Label8, L"F8"},       {VK_F9, Label9, L"F9"},
+};
+
+const wchar_t* commandKeyName(ControlId command)
+{
+    for (const CommandKey& k : kCommandKeys)
+        if (k.command == command)
+            return k.name;
+    return L"";
+}
+
 void registerFormClass(const GdiObjects& gdi, WNDPROC proc)
 {
     WNDCLASSEXW cls{};
@@ -57,7 +83,7 @@ void registerFormClass(const GdiObjects& gdi, WNDPROC proc)
     cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     cls.hbrBackground = gdi.blackBrush;
     cls.lpszClassName = kFormClass;
-    RegisterClassExW(&cls);
+    madeOrThrow(RegisterClassExW(&cls), "form class");
 }
 
 }  // namespace
@@ -67,9 +93,10 @@ TForm1Window::TForm1Window() : application_(gdi_.bigIcon, gdi_.smallIcon), engin
     INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&common);
     registerFormClass(gdi_, proc);
-    form_ = CreateWindowExW(0, kFormClass, kFormCaption, WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
-                            kClientWidth + 2 * kBorder, kClientHeight + 2 * kBorder, application_.handle(), nullptr,
-                            GetModuleHandleW(nullptr), this);
+    madeOrThrow(CreateWindowExW(0, kFormClass, kFormCaption, WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0,
+                                kClientWidth + 2 * kBorder, kClientHeight + 2 * kBorder, application_.handle(),
+                                nullptr, GetModuleHandleW(nullptr), this),
+                "form");
     controls_ = createControls(form_, gdi_);
     application_.setForm(form_);
     bindEvents();
@@ -92,9 +119,24 @@ void TForm1Window::bindEvents()
     makeQuestionText(controls_.Memo1);
     makeLadder(controls_.ListBox1);
     makeScorePanel(controls_.GroupBox1, form_, gdi_.blackBrush, kYellow);
+    addHints(form_, controls_);
+    describeForScreenReaders();
 }
 
-void TForm1Window::show()
+void TForm1Window::describeForScreenReaders()
+{
+    for (const auto& [control, id] : {std::pair{controls_.Label1, Label1}, {controls_.Label5, Label5},
+                                      {controls_.Label7, Label7}, {controls_.Label8, Label8},
+                                      {controls_.Label9, Label9}, {controls_.SpeedButton[0], SpeedButton1},
+                                      {controls_.SpeedButton[1], SpeedButton2}, {controls_.SpeedButton[2], SpeedButton3}})
+        makeAccessible(control, {L"", true, commandKeyName(id), false});
+    // "V" and "X" by what they do.
+    makeAccessible(controls_.Label2, {L"Свернуть", true, L"", false});
+    makeAccessible(controls_.Label3, {L"Закрыть", true, L"", false});
+    makeAccessible(controls_.Memo1, {L"", false, L"", true});
+}
+
+void TForm1Window::show(int showMode)
 {
     RECT window;
     GetWindowRect(form_, &window);
@@ -102,7 +144,14 @@ void TForm1Window::show()
     const int height = window.bottom - window.top;
     const POINT at{(GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2};
     SetWindowPos(form_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    application_.show(at);
+    // A shortcut set to "Minimised" starts with the task-bar button alone;
+    // restoring it shows the window. "Maximised" has nothing to grow: the
+    // window keeps its size.
+    const bool minimised = showMode == SW_SHOWMINIMIZED || showMode == SW_MINIMIZE ||
+                           showMode == SW_SHOWMINNOACTIVE || showMode == SW_FORCEMINIMIZE;
+    application_.show(at, minimised);
+    if (minimised)
+        return;
     ShowWindow(form_, SW_SHOWNORMAL);
     SetForegroundWindow(form_);
     UpdateWindow(form_);
@@ -112,7 +161,7 @@ int TForm1Window::run()
 {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (pressFocusedButton(msg) || IsDialogMessageW(form_, &msg))
+        if (pressCommandKey(msg) || pressFocusedButton(msg) || moveFocusByArrow(msg) || IsDialogMessageW(form_, &msg))
             continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -122,13 +171,57 @@ int TForm1Window::run()
 
 bool TForm1Window::pressFocusedButton(const MSG& msg)
 {
-    if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN)
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_RETURN || !isAnswerButton(msg.hwnd))
         return false;
-    for (HWND button : controls_.BitBtn)
-        if (msg.hwnd == button) {
-            SendMessageW(button, BM_CLICK, 0, 0);
+    // A held key repeats its key-down: only the first one answers, or a
+    // held Enter would answer question after question through their boxes.
+    const bool repeated = (msg.lParam & (1 << 30)) != 0;
+    if (!repeated)
+        SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
+    return true;
+}
+
+bool TForm1Window::pressCommandKey(const MSG& msg)
+{
+    // A held key repeats: it must not start game after game.
+    const bool repeat = (msg.lParam & (1 << 30)) != 0;
+    if (msg.message != WM_KEYDOWN || repeat || !(msg.hwnd == form_ || IsChild(form_, msg.hwnd)))
+        return false;
+    for (const CommandKey& k : kCommandKeys)
+        if (k.key == msg.wParam) {
+            pressLater(GetDlgItem(form_, k.command));
             return true;
         }
+    return false;
+}
+
+bool TForm1Window::moveFocusByArrow(const MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN || !isAnswerButton(msg.hwnd))
+        return false;
+    bool back = false;
+    switch (msg.wParam) {
+    case VK_LEFT:
+    case VK_UP:
+        back = true;
+        break;
+    case VK_RIGHT:
+    case VK_DOWN:
+        break;
+    default:
+        return false;
+    }
+    // Moved by the keyboard: the focused control shows its focus rectangle.
+    SendMessageW(form_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    SetFocus(GetNextDlgTabItem(form_, msg.hwnd, back));
+    return true;
+}
+
+bool TForm1Window::isAnswerButton(HWND hwnd) const
+{
+    for (HWND button : controls_.BitBtn)
+        if (hwnd == button)
+            return true;
     return false;
 }
 
@@ -336,11 +429,21 @@ void TForm1Window::showMessage(const std::string& text)
 void TForm1Window::setQuestionText(const std::string& text)
 {
     SetWindowTextW(controls_.Memo1, rtl::cp1251ToUtf16(text).c_str());
+    // The question area is named by its text: screen readers read the new
+    // question without the player moving to it.
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, controls_.Memo1, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, controls_.Memo1, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void TForm1Window::setAnswerCaption(int n, const std::string& text)
 {
-    SetWindowTextW(controls_.BitBtn.at(static_cast<std::size_t>(n - 1)), rtl::cp1251ToUtf16(text).c_str());
+    // A button's "&" marks its shortcut letter; "&&" is a plain ampersand.
+    // Doubled, an answer such as "AT&T" shows its ampersand, makes no
+    // shortcut, and keeps it in the name screen readers read.
+    std::wstring caption;
+    for (wchar_t c : rtl::cp1251ToUtf16(text))
+        caption.append(c == L'&' ? 2 : 1, c);
+    SetWindowTextW(controls_.BitBtn.at(static_cast<std::size_t>(n - 1)), caption.c_str());
 }
 
 void TForm1Window::setQuestionLabel(const std::string& text)

@@ -26,8 +26,10 @@ public:
 
     HWND handle() const { return form_; }
 
-    // Shows the window centred on the screen, with its task-bar button.
-    void show();
+    // Shows the window centred on the screen, with its task-bar button, or
+    // only the task-bar button if `showMode` (the start-up show mode, as
+    // wWinMain gets it) asks for a minimised start.
+    void show(int showMode);
     // The message loop, until the program is ended; returns the exit code.
     int run();
 
@@ -56,6 +58,15 @@ private:
     void paintBorder();
     // Enter presses the focused answer button, as Space does.
     bool pressFocusedButton(const MSG& msg);
+    // The command keys (F2 Start, F3 Stop, F5 to F7 the lifelines, F1, F8
+    // and F9 the information boxes) press their commands.
+    bool pressCommandKey(const MSG& msg);
+    // Names, roles, actions and keys for screen readers.
+    void describeForScreenReaders();
+    // The arrow keys on an answer button move the focus as Tab (right, down)
+    // and Shift+Tab (left, up) do.
+    bool moveFocusByArrow(const MSG& msg);
+    bool isAnswerButton(HWND hwnd) const;
 
     // Runs a handler of the window: first the start-up initialisation if the
     // window has not been activated yet; an error that ends the handler is

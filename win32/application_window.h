@@ -20,8 +20,9 @@ public:
 
     // The main window, owned by this one; shown, hidden and activated with it.
     void setForm(HWND form) { form_ = form; }
-    // Shows the task-bar button, the window itself having no size at `at`.
-    void show(POINT at);
+    // Shows the task-bar button, the window itself having no size at `at`;
+    // minimised, the main window stays hidden until it is restored.
+    void show(POINT at, bool minimised);
     void minimize();
 
 private:

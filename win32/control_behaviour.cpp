@@ -72,12 +72,22 @@ LRESULT CALLBACK lifelineProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
         if (GetCapture() == hwnd) {
             const bool click = pointerInside(hwnd, lParam);
             ReleaseCapture();
-            if (click)
+            // A click flips the latch first, so that the button shows it
+            // while the click's handler runs (and its message box is open).
+            if (click) {
+                update(state.latched, !state.latched);
                 notifyParent(hwnd, BN_CLICKED);
+            }
         }
         return 0;
     case WM_CAPTURECHANGED:
         update(state.inside, false);
+        return 0;
+    case BM_CLICK:
+        // Pressed by its key or by a screen reader: flipped and reported as
+        // by a click of the mouse.
+        update(state.latched, !state.latched);
+        notifyParent(hwnd, BN_CLICKED);
         return 0;
     case BM_SETCHECK:
         update(state.latched, wParam == BST_CHECKED);
@@ -113,8 +123,17 @@ LRESULT CALLBACK titleProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UI
         SendMessageW(form, kTitleMouseMove, 0, lParam);
         return 0;
     case WM_LBUTTONUP:
-        if (GetCapture() == hwnd)
+        // Giving the mouse back reports the release, below.
+        if (GetCapture() == hwnd) {
             ReleaseCapture();
+            return 0;
+        }
+        return report(kTitleMouseUp, TitleButton::Left);
+    case WM_CAPTURECHANGED:
+        // The mouse is given back, or taken by another window (a box, a
+        // desktop switch, the lock screen): the drag ends as if the left
+        // button had come up, or the window would follow the pointer with
+        // no button held.
         return report(kTitleMouseUp, TitleButton::Left);
     case WM_RBUTTONUP:
         return report(kTitleMouseUp, TitleButton::Right);

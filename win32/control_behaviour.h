@@ -27,12 +27,13 @@ struct LifelineState {
 void makeClickLabel(HWND label);
 
 // A flat latching button that never takes the focus. BM_SETCHECK and
-// BM_GETCHECK set and report the latch; a click reaches the parent as
-// BN_CLICKED. The state lives as long as the button.
+// BM_GETCHECK set and report the latch; a click (or BM_CLICK) flips the
+// latch and then reaches the parent as BN_CLICKED. The state lives as long as the button.
 void makeLifelineButton(HWND button, LifelineState& state);
 
 // The title artwork reports every button and move to `form`; it holds the
-// mouse while the left button is down, so the release always arrives.
+// mouse while the left button is down, and losing the mouse to another
+// window is reported as the left button's release.
 void makeTitleArtwork(HWND image, HWND form);
 
 // The read-only question text gives Tab and Enter to the dialog manager and

@@ -1,6 +1,7 @@
 #include "win32/form_controls.h"
 
 #include "win32/control_ids.h"
+#include "win32/window_error.h"
 
 #include <commctrl.h>
 
@@ -19,9 +20,11 @@ constexpr std::array<const wchar_t*, 3> kHints = {L"Убрать два непр
 HWND child(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, DWORD exStyle, ControlId id, int left,
            int top, int width, int height, HFONT font)
 {
-    HWND hwnd = CreateWindowExW(exStyle, cls, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, left, top, width,
-                                height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                GetModuleHandleW(nullptr), nullptr);
+    HWND hwnd = madeOrThrow(CreateWindowExW(exStyle, cls, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, left,
+                                            top, width, height, parent,
+                                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                            GetModuleHandleW(nullptr), nullptr),
+                            "control");
     if (font)
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return hwnd;
@@ -51,6 +54,12 @@ HWND answerButton(HWND parent, ControlId id, const wchar_t* text, int left, int 
     return child(parent, WC_BUTTONW, text, BS_OWNERDRAW | WS_TABSTOP, 0, id, left, top, 205, 33, font);
 }
 
+// The tooltip watches the control's mouse messages through a subclass of its
+// own (TTF_SUBCLASS). A subclass procedure that ends a message without
+// DefSubclassProc hides it from every subclass installed before it, and the
+// last one installed runs first: so hints are added after the controls'
+// behaviours, and the tooltip sees every move (to show the hint) and press
+// (to take it down) before a behaviour ends the message.
 void addHint(HWND tooltips, HWND form, HWND control, const wchar_t* hint)
 {
     TTTOOLINFOW tool{};
@@ -135,22 +144,27 @@ FormControls createControls(HWND form, const GdiObjects& gdi)
     c.BitBtn[3] = answerButton(form, BitBtn4, L"D:", 220, 304, gdi.answerFont);
 
     // Keyboard order ladder, question, answers A to D; the labels over the
-    // pictures they are drawn on.
+    // pictures they are drawn on. The command labels overlap by a pixel
+    // column: each lies over the one to its left.
     stack({c.GroupBox1, c.Memo1, c.BitBtn[0], c.BitBtn[1], c.BitBtn[2], c.BitBtn[3], c.Label2, c.Label3, c.Label4,
-           c.Label1, c.Label5, c.Label7, c.Label8, c.Label9, c.SpeedButton[0], c.SpeedButton[1], c.SpeedButton[2],
+           c.Label9, c.Label8, c.Label7, c.Label5, c.Label1, c.SpeedButton[0], c.SpeedButton[1], c.SpeedButton[2],
            c.Image1, c.Image2});
     stack({c.Label6, c.ListBox1});
 
-    c.tooltips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
-    addHint(c.tooltips, form, c.Label2, L"Свернуть");
-    addHint(c.tooltips, form, c.Label3, L"Закрыть");
-    for (std::size_t i = 0; i < c.SpeedButton.size(); ++i)
-        addHint(c.tooltips, form, c.SpeedButton[i], kHints[i]);
-    addHint(c.tooltips, form, c.Label1, L"Начать игру");
-    addHint(c.tooltips, form, c.Label5, L"Стоп! Беру баллы!");
     return c;
+}
+
+void addHints(HWND form, const FormControls& c)
+{
+    HWND tooltips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+    addHint(tooltips, form, c.Label2, L"Свернуть");
+    addHint(tooltips, form, c.Label3, L"Закрыть");
+    for (std::size_t i = 0; i < c.SpeedButton.size(); ++i)
+        addHint(tooltips, form, c.SpeedButton[i], kHints[i]);
+    addHint(tooltips, form, c.Label1, L"Начать игру");
+    addHint(tooltips, form, c.Label5, L"Стоп! Беру баллы!");
 }
 
 }  // namespace win32ui

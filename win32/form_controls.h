@@ -31,12 +31,17 @@ struct FormControls {
     HWND ListBox1;  // in GroupBox1
     HWND Memo1;
     std::array<HWND, 4> BitBtn;  // answers A to D
-    HWND tooltips;
 };
 
 // Makes the controls on `form`, whose client area is kClientWidth x
 // kClientHeight.
 FormControls createControls(HWND form, const GdiObjects& gdi);
+
+// Makes the tooltip control of `form` and gives the controls that have a hint
+// their hint. Call it once the controls' subclassed behaviours are in place,
+// so that the tooltip sees their mouse messages first. The tooltip control is
+// a window the form owns.
+void addHints(HWND form, const FormControls& controls);
 
 // The fifteen ladder rows, top (question 15) to bottom (question 1).
 const std::array<const wchar_t*, 15>& ladderRows();

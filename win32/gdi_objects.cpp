@@ -9,13 +9,19 @@ namespace {
 
 enum class Style { Regular, Bold, BoldItalic };
 
-HFONT font(const wchar_t* family, int pixelHeight, Style style)
+// The family a face belongs to: where the face itself is missing (Bookman
+// Old Style comes with Office, not with Windows), the font mapper takes a
+// face of the same family instead. Comic Sans MS falls back to a plain sans
+// face rather than to whatever script face happens to be installed.
+enum class Family : BYTE { Serif = FF_ROMAN, Sans = FF_SWISS };
+
+HFONT font(const wchar_t* face, Family family, int pixelHeight, Style style)
 {
     // A negative height asks for the character height, without the
     // internal leading.
     return CreateFontW(-pixelHeight, 0, 0, 0, style == Style::Regular ? FW_NORMAL : FW_BOLD,
-                       style == Style::BoldItalic ? TRUE : FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family);
+                       style == Style::BoldItalic ? TRUE : FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_TT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | static_cast<BYTE>(family), face);
 }
 
 HBITMAP picture(int id)
@@ -35,13 +41,13 @@ HICON icon(int size)
 }  // namespace
 
 GdiObjects::GdiObjects()
-    : markFont(font(L"Comic Sans MS", 19, Style::BoldItalic)),
-      commandFont(font(L"Comic Sans MS", 17, Style::BoldItalic)),
-      questionFont(font(L"Bookman Old Style", 16, Style::BoldItalic)),
-      scoreFont(font(L"Times New Roman", 13, Style::Bold)),
-      ladderFont(font(L"Times New Roman", 12, Style::Bold)),
-      memoFont(font(L"Arial", 16, Style::Bold)),
-      answerFont(font(L"Times New Roman", 19, Style::Regular)),
+    : markFont(font(L"Comic Sans MS", Family::Sans, 19, Style::BoldItalic)),
+      commandFont(font(L"Comic Sans MS", Family::Sans, 17, Style::BoldItalic)),
+      questionFont(font(L"Bookman Old Style", Family::Serif, 16, Style::BoldItalic)),
+      scoreFont(font(L"Times New Roman", Family::Serif, 13, Style::Bold)),
+      ladderFont(font(L"Times New Roman", Family::Serif, 12, Style::Bold)),
+      memoFont(font(L"Arial", Family::Sans, 16, Style::Bold)),
+      answerFont(font(L"Times New Roman", Family::Serif, 19, Style::Regular)),
       blackBrush(CreateSolidBrush(kBlack)),
       navyBrush(CreateSolidBrush(kNavy)),
       title(picture(VORNAKS_TITLE)),

@@ -130,6 +130,7 @@ void drawAnswerButton(const DRAWITEMSTRUCT& item, COLORREF textColour)
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetTextColor(dc, textColour);
     SetBkMode(dc, TRANSPARENT);
+    // Drawn as a button draws its text: "&&" shows as "&".
     const std::wstring text = windowText(item.hwndItem);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(dc, oldFont);

@@ -32,7 +32,8 @@ void drawLabel(const DRAWITEMSTRUCT& item, const LabelLook& look, const RECT& in
 // around it.
 void drawPicture(const DRAWITEMSTRUCT& item, HBITMAP picture, const GdiObjects& gdi);
 
-// An answer button: a push button with its caption centred in blue.
+// An answer button: a push button with its caption centred in blue, its
+// ampersands doubled as in every button's text.
 void drawAnswerButton(const DRAWITEMSTRUCT& item, COLORREF textColour);
 
 // A lifeline button: the frame of its glyph strip for its state, pushed one

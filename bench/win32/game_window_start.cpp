@@ -7,7 +7,7 @@
 int main()
 {
     TForm1Window Form1;
-    Form1.show();
+    Form1.show(SW_SHOWNORMAL);
     bench::reportFirstPaint(Form1.handle());
     return 0;
 }

@@ -12,6 +12,9 @@
 #include "ui/lifeline_button.h"
 #include "ui/title_artwork.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -302,6 +305,56 @@ private slots:
         click(hidden.controls().Label1);
         hidden.controls().BitBtn[0]->click();
         QCOMPARE(closer_->texts().last(), QString("Молодец! Совершенно верно! Есть 100 баллов"));
+    }
+
+    void holdingEnterOnAnAnswerAnswersOneQuestion()
+    {
+        click(c().Label1);
+        QPushButton* a = c().BitBtn[0];
+        a->setFocus();
+        // Question 1's right answer is A; question 2's is B, so a repeat that
+        // pressed A again would lose the game. The first press opens the
+        // box, which the closer shuts; the held key goes on repeating.
+        QTest::keyPress(a, Qt::Key_Return);
+        QCOMPARE(closer_->boxes.size(), 1);
+        QCOMPARE(closer_->boxes.last().text, QString("Молодец! Совершенно верно! Есть 100 баллов"));
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(a, &repeat);
+        }
+        QTest::keyRelease(a, Qt::Key_Return);
+        QCOMPARE(closer_->boxes.size(), 1);
+        QCOMPARE(c().Label4->text(), QString("Вопрос № 2"));
+        QCOMPARE(c().Memo1->toPlainText(), QString("Вопрос 2"));
+    }
+
+    void anAmpersandInABankIsShownAndMakesNoShortcut()
+    {
+        testing_support::Question first = testing_support::numberedQuestion(1, 1);
+        first.text = "Кто из них AT&T?";
+        first.answers[0] = "AT&T";
+        first.answers[1] = "Procter & Gamble";
+        std::vector<std::string> lines = {testing_support::storedLine(first)};
+        for (int q = 2; q <= 5; ++q)
+            lines.push_back(testing_support::storedLine(
+                testing_support::numberedQuestion(q, kCorrect[static_cast<std::size_t>(q - 1)])));
+        testing_support::writeBank("bank0.txt", lines);
+        click(c().Label1);
+
+        QCOMPARE(c().Memo1->toPlainText(), QString("Кто из них AT&T?"));
+        const QStringList names = {"A: AT&T", "B: Procter & Gamble", "C: ответ 1C"};
+        for (int a = 0; a < names.size(); ++a)
+            QCOMPARE(QAccessible::queryAccessibleInterface(c().BitBtn[static_cast<std::size_t>(a)])->text(QAccessible::Name),
+                     names[a]);
+        // Neither Alt+T nor Alt+Space presses an answer ("AT&T" is the right
+        // one, "Procter & Gamble" a wrong one).
+        QTest::keyClick(window_->windowHandle(), Qt::Key_T, Qt::AltModifier);
+        QTest::keyClick(window_->windowHandle(), Qt::Key_Space, Qt::AltModifier);
+        // A shortcut shows its button pressed for 100 ms before the click.
+        QTest::qWait(300);
+        QVERIFY(closer_->boxes.isEmpty());
+        QCOMPARE(c().Label4->text(), QString("Вопрос № 1"));
+        QCOMPARE(c().Memo1->toPlainText(), QString("Кто из них AT&T?"));
     }
 
     void minimiseMark()

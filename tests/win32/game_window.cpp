@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <chrono>
 #include <thread>
@@ -43,8 +44,7 @@ struct FindForm {
 BOOL CALLBACK findForm(HWND hwnd, LPARAM data)
 {
     auto& find = *reinterpret_cast<FindForm*>(data);
-    if (GetWindowThreadProcessId(hwnd, nullptr) == find.thread && className(hwnd) == win32ui::kFormClass &&
-        IsWindowVisible(hwnd)) {
+    if (GetWindowThreadProcessId(hwnd, nullptr) == find.thread && className(hwnd) == win32ui::kFormClass) {
         find.found = hwnd;
         return FALSE;
     }
@@ -88,10 +88,15 @@ void sleepBriefly()
 
 }  // namespace
 
-GameWindow::GameWindow(const std::filesystem::path& program, const std::filesystem::path& folder)
+GameWindow::GameWindow(const std::filesystem::path& program, const std::filesystem::path& folder,
+                       std::optional<WORD> showMode)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    if (showMode) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = *showMode;
+    }
     std::wstring commandLine = L"\"" + program.wstring() + L"\"";
     if (!CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder.wstring().c_str(), &startup, &process_)) {
@@ -123,6 +128,17 @@ GameWindow::~GameWindow()
     }
     CloseHandle(process_.hThread);
     CloseHandle(process_.hProcess);
+}
+
+std::vector<HWND> GameWindow::visibleWindows() const
+{
+    std::vector<HWND> all;
+    EnumThreadWindows(process_.dwThreadId, collectChildren, reinterpret_cast<LPARAM>(&all));
+    std::vector<HWND> visible;
+    for (HWND hwnd : all)
+        if (IsWindowVisible(hwnd))
+            visible.push_back(hwnd);
+    return visible;
 }
 
 HWND GameWindow::control(int id) const
@@ -184,6 +200,63 @@ BOOL CALLBACK findTooltips(HWND hwnd, LPARAM data)
 }
 
 }  // namespace
+
+std::optional<std::wstring> GameWindow::hintShown() const
+{
+    struct Find {
+        HWND found;
+    } find{nullptr};
+    EnumThreadWindows(
+        process_.dwThreadId,
+        [](HWND hwnd, LPARAM data) -> BOOL {
+            if (className(hwnd) != TOOLTIPS_CLASSW || !IsWindowVisible(hwnd))
+                return TRUE;
+            reinterpret_cast<Find*>(data)->found = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&find));
+    if (!find.found)
+        return std::nullopt;
+    // A tooltip's window text is the text it shows.
+    return windowText(find.found);
+}
+
+std::optional<std::wstring> GameWindow::waitForHint() const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    auto hint = hintShown();
+    while (!hint && std::chrono::steady_clock::now() < deadline) {
+        sleepBriefly();
+        hint = hintShown();
+    }
+    return hint;
+}
+
+bool GameWindow::waitForNoHint() const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    while (hintShown()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        sleepBriefly();
+    }
+    return true;
+}
+
+void GameWindow::restPointer(int id)
+{
+    HWND target = control(id);
+    RECT r;
+    GetClientRect(target, &r);
+    POINT middle{r.right / 2, r.bottom / 2};
+    const LPARAM inClient = MAKELPARAM(middle.x, middle.y);
+    ClientToScreen(target, &middle);
+    // The real pointer, since a tooltip checks where it is; and the move
+    // the control gets from it, as it would from the mouse.
+    SetCursorPos(middle.x, middle.y);
+    SendNotifyMessageW(target, WM_MOUSEMOVE, 0, inClient);
+    settle();
+}
 
 int GameWindow::hintCount() const
 {
@@ -251,6 +324,49 @@ void GameWindow::pressKey(WPARAM key)
     const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
     PostMessageW(target, WM_KEYDOWN, key, static_cast<LPARAM>(1 | scan << 16));
     PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(1 | scan << 16 | 3u << 30));
+}
+
+void GameWindow::keyDown(WPARAM key, bool repeated)
+{
+    const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+    PostMessageW(focus(), WM_KEYDOWN, key, static_cast<LPARAM>(1 | scan << 16 | (repeated ? 1u << 30 : 0u)));
+}
+
+void GameWindow::keyUp(WPARAM key)
+{
+    const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+    PostMessageW(focus(), WM_KEYUP, key, static_cast<LPARAM>(1 | scan << 16 | 3u << 30));
+}
+
+void GameWindow::typeCharacter(wchar_t character, bool alt)
+{
+    // Bit 29: the Alt key is down.
+    PostMessageW(focus(), alt ? WM_SYSCHAR : WM_CHAR, character, static_cast<LPARAM>(1 | (alt ? 1u << 29 : 0u)));
+}
+
+std::wstring GameWindow::accessibleName(int id) const
+{
+    IAccessible* object = nullptr;
+    // Asked for by the identifier in the interface's declaration: asking for
+    // the IID_IAccessible of MinGW's import libraries fails under Wine with
+    // E_NOINTERFACE.
+    const HRESULT made = AccessibleObjectFromWindow(control(id), static_cast<DWORD>(OBJID_CLIENT),
+                                                    __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+    if (FAILED(made)) {
+        ADD_FAILURE() << "no accessible object for control " << id << ": " << std::hex << made;
+        return {};
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring result;
+    if (object->get_accName(self, &name) == S_OK && name)
+        result.assign(name, SysStringLen(name));
+    SysFreeString(name);
+    object->Release();
+    return result;
 }
 
 void GameWindow::type(int id, wchar_t character)

@@ -23,13 +23,18 @@ struct MessageBoxSeen {
 class GameWindow {
 public:
     // Starts the program with `folder` as its current directory and waits
-    // for its main window.
-    GameWindow(const std::filesystem::path& program, const std::filesystem::path& folder);
+    // for its main window, shown or not. A `showMode` starts it as a
+    // shortcut set to that mode does (SW_SHOWMINNOACTIVE for "start /min",
+    // SW_SHOWMAXIMIZED for "start /max").
+    GameWindow(const std::filesystem::path& program, const std::filesystem::path& folder,
+               std::optional<WORD> showMode = std::nullopt);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
     HWND form() const { return form_; }
+    // Every window of the program that is visible now.
+    std::vector<HWND> visibleWindows() const;
     HWND control(int id) const;
 
     std::wstring text(int id) const;
@@ -44,6 +49,16 @@ public:
     // The window that holds the mouse, or nothing.
     HWND capture() const;
 
+    // Rests the mouse pointer in the middle of the control, as a user does
+    // to read its hint.
+    void restPointer(int id);
+    // The text of the hint the program shows now, if one is visible.
+    std::optional<std::wstring> hintShown() const;
+    // Waits for a hint to be shown; nothing on timeout.
+    std::optional<std::wstring> waitForHint() const;
+    // Waits until no hint is shown; false on timeout.
+    bool waitForNoHint() const;
+
     // A left click in the middle of the control: button down and up.
     void click(int id);
     // Mouse messages as the title artwork gets them; x, y in its coordinates.
@@ -51,6 +66,15 @@ public:
     // A key pressed and released on the focused control, through the
     // program's message loop as typed keys go.
     void pressKey(WPARAM key);
+    // A key going down on the focused control, through the program's message
+    // loop; `repeated` as the keyboard repeats a held key.
+    void keyDown(WPARAM key, bool repeated);
+    void keyUp(WPARAM key);
+    // A character typed on the focused control, through the program's
+    // message loop, with Alt held or not.
+    void typeCharacter(wchar_t character, bool alt);
+    // The control's name as screen readers get it (Active Accessibility).
+    std::wstring accessibleName(int id) const;
     // A character typed into a control.
     void type(int id, wchar_t character);
     // Waits until `control` has the focus; false on timeout.

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -172,8 +174,78 @@ TEST_F(WholeGames, EveryControlAtItsPlaceAndTheWindowCentred)
     for (const auto& [id, caption] : captions)
         EXPECT_EQ(game.text(id), caption) << id;
 
+    // Where the command labels overlap by a pixel column, the one to the
+    // right lies on top: it is painted last and takes the click.
+    const std::pair<int, POINT> overlaps[] = {{Label5, {88, 45}}, {Label7, {160, 45}}, {Label8, {296, 45}}};
+    for (const auto& [id, at] : overlaps)
+        EXPECT_EQ(ChildWindowFromPointEx(game.form(), at, CWP_SKIPINVISIBLE), game.control(id)) << at.x;
+
     // Hints on exactly the seven controls that have one.
     EXPECT_EQ(game.hintCount(), 7);
+}
+
+TEST_F(WholeGames, RestingThePointerShowsTheControlsHint)
+{
+    const struct {
+        int id;
+        const wchar_t* hint;
+    } hinted[] = {
+        {Label2, L"Свернуть"},
+        {Label3, L"Закрыть"},
+        {SpeedButton1, L"Убрать два неправильных ответа"},
+        {SpeedButton2, L"Помощь извне"},
+        {SpeedButton3, L"Прозвонить друга"},
+        {Label1, L"Начать игру"},
+        {Label5, L"Стоп! Беру баллы!"},
+    };
+    for (const auto& c : hinted) {
+        SCOPED_TRACE(c.id);
+        // From a control without a hint, so that no hint is up already
+        // (a hint that is up follows the pointer to the next control).
+        game.restPointer(Label7);
+        ASSERT_TRUE(game.waitForNoHint());
+        game.restPointer(c.id);
+        EXPECT_EQ(game.waitForHint(), std::optional<std::wstring>(c.hint));
+    }
+    // A control without a hint: the last hint goes, and none comes in
+    // twice the time a hint takes to show.
+    game.restPointer(Label7);
+    EXPECT_TRUE(game.waitForNoHint());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    EXPECT_EQ(game.hintShown(), std::nullopt);
+}
+
+TEST_F(WholeGames, AClickTakesTheHintDown)
+{
+    // Without a box: the Start label.
+    game.restPointer(Label1);
+    ASSERT_EQ(game.waitForHint(), std::optional<std::wstring>(L"Начать игру"));
+    game.click(Label1);
+    EXPECT_EQ(game.hintShown(), std::nullopt);
+    EXPECT_EQ(game.text(Label4), L"Вопрос № 1");
+
+    // With a box: the audience's vote, read with no hint over it.
+    game.restPointer(SpeedButton2);
+    ASSERT_EQ(game.waitForHint(), std::optional<std::wstring>(L"Помощь извне"));
+    game.click(SpeedButton2);
+    ASSERT_TRUE(game.messageBox());
+    EXPECT_EQ(game.hintShown(), std::nullopt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    EXPECT_EQ(game.hintShown(), std::nullopt);
+    game.closeMessageBox();
+}
+
+TEST_F(WholeGames, ALifelineShowsLatchedWhileItsBoxIsOpen)
+{
+    startGame();
+    for (int n : {2, 3}) {
+        SCOPED_TRACE(n);
+        game.click(SpeedButton1 + n - 1);
+        ASSERT_TRUE(game.messageBox());
+        EXPECT_TRUE(game.latched(n));
+        game.closeMessageBox();
+        EXPECT_TRUE(game.latched(n));
+    }
 }
 
 TEST_F(WholeGames, LadderRowsAsDesigned)
@@ -205,6 +277,86 @@ TEST_F(WholeGames, TabGoesLadderQuestionAnswersAndEnterPressesTheFocusedAnswer)
     const auto box = game.closeMessageBox();
     EXPECT_EQ(box.text, L"Молодец! Совершенно верно! Есть 100 баллов");
     EXPECT_EQ(game.text(Label4), L"Вопрос № 2");
+}
+
+TEST_F(WholeGames, ArrowKeysOnTheAnswersMoveTheFocusAsTabDoes)
+{
+    startGame();
+    game.pressKey(VK_TAB);
+    game.pressKey(VK_TAB);
+    ASSERT_TRUE(game.waitForFocus(game.control(BitBtn1)));
+    const struct {
+        WPARAM key;
+        int to;
+    } steps[] = {{VK_RIGHT, BitBtn2}, {VK_DOWN, BitBtn3}, {VK_LEFT, BitBtn2}, {VK_UP, BitBtn1},
+                 {VK_UP, Memo1},      {VK_TAB, BitBtn1}, {VK_LEFT, Memo1}};
+    for (const auto& step : steps) {
+        game.pressKey(step.key);
+        ASSERT_TRUE(game.waitForFocus(game.control(step.to))) << "key " << step.key << " did not reach " << step.to;
+    }
+    // From the last answer the focus goes round to the ladder, as with Tab.
+    for (int i = 0; i < 4; ++i)
+        game.pressKey(VK_TAB);
+    ASSERT_TRUE(game.waitForFocus(game.control(BitBtn4)));
+    game.pressKey(VK_DOWN);
+    EXPECT_TRUE(game.waitForFocus(game.control(ListBox1)));
+    EXPECT_FALSE(game.messageBox());
+}
+
+TEST_F(WholeGames, HoldingEnterOnAnAnswerAnswersOneQuestion)
+{
+    startGame();
+    game.pressKey(VK_TAB);
+    game.pressKey(VK_TAB);
+    ASSERT_TRUE(game.waitForFocus(game.control(BitBtn1)));
+    // Question 1's correct answer is A, on the focused button; question 2's
+    // is B, so a repeat that pressed A again would lose the game.
+    game.keyDown(VK_RETURN, false);
+    EXPECT_EQ(game.closeMessageBox().text, L"Молодец! Совершенно верно! Есть 100 баллов");
+    ASSERT_TRUE(game.waitForFocus(game.control(BitBtn1)));
+    for (int i = 0; i < 5; ++i)
+        game.keyDown(VK_RETURN, true);
+    game.keyUp(VK_RETURN);
+    // Keys are handled in order: once Tab has moved the focus, the held
+    // Enter has been handled too.
+    game.pressKey(VK_TAB);
+    ASSERT_TRUE(game.waitForFocus(game.control(BitBtn2)));
+    EXPECT_FALSE(game.messageBox());
+    EXPECT_EQ(game.text(Label4), L"Вопрос № 2");
+    EXPECT_EQ(game.text(Memo1), questionText(2));
+}
+
+TEST_F(WholeGames, AnAmpersandInABankIsShownAndMakesNoShortcut)
+{
+    testing_support::Question first = testing_support::numberedQuestion(1, 1);
+    first.text = "Кто из них AT&T?";
+    first.answers[0] = "AT&T";
+    first.answers[1] = "Procter & Gamble";
+    std::vector<std::string> lines = {testing_support::storedLine(first)};
+    for (int k = 2; k <= 5; ++k)
+        lines.push_back(testing_support::storedLine(testing_support::numberedQuestion(k, correctOf(k))));
+    testing_support::writeBank("bank0.txt", lines);
+    startGame();
+
+    EXPECT_EQ(game.text(Memo1), L"Кто из них AT&T?");
+    EXPECT_EQ(game.accessibleName(BitBtn1), L"A: AT&T");
+    EXPECT_EQ(game.accessibleName(BitBtn2), L"B: Procter & Gamble");
+    EXPECT_EQ(game.accessibleName(BitBtn3), L"C: ответ 1C");
+
+    // Neither Alt+T from the ladder nor T on an answer presses "AT&T" (the
+    // correct answer); nor does Alt+Space press "Procter & Gamble".
+    game.typeCharacter(L't', true);
+    game.typeCharacter(L' ', true);
+    game.pressKey(VK_TAB);
+    game.pressKey(VK_TAB);
+    game.pressKey(VK_TAB);
+    ASSERT_TRUE(game.waitForFocus(game.control(BitBtn2)));
+    game.typeCharacter(L't', false);
+    game.pressKey(VK_TAB);
+    ASSERT_TRUE(game.waitForFocus(game.control(BitBtn3)));
+    EXPECT_FALSE(game.messageBox());
+    EXPECT_EQ(game.text(Label4), L"Вопрос № 1");
+    EXPECT_EQ(game.text(Memo1), L"Кто из них AT&T?");
 }
 
 TEST_F(WholeGames, LadderIgnoresTypedCharacters)
@@ -375,6 +527,99 @@ TEST_F(WholeGames, DraggingTheTitleMovesTheWindowInFivePixelSteps)
     EXPECT_EQ(still.left, after.left);
 }
 
+TEST_F(WholeGames, LosingTheMouseEndsADrag)
+{
+    game.mouse(Image1, WM_LBUTTONDOWN, MK_LBUTTON, 0, 0);
+    // Another window takes the mouse (a box of another program, a desktop
+    // switch): the artwork is told so, and the left button's release goes
+    // to that window.
+    game.mouse(Image1, WM_CAPTURECHANGED, 0, 0, 0);
+    RECT before;
+    GetWindowRect(game.form(), &before);
+    game.mouse(Image1, WM_MOUSEMOVE, 0, 40, 40);
+    RECT after;
+    GetWindowRect(game.form(), &after);
+    EXPECT_TRUE(EqualRect(&before, &after)) << after.left - before.left << "," << after.top - before.top;
+}
+
+TEST_F(WholeGames, TheTaskBarCannotMinimiseOrCloseUnderAMessageBox)
+{
+    HWND owner = GetWindow(game.form(), GW_OWNER);
+    game.click(Label7);
+    ASSERT_TRUE(game.messageBox());
+    EXPECT_FALSE(IsWindowEnabled(owner));
+    // What the task bar's menu sends; each returns once handled.
+    const std::pair<UINT, WPARAM> commands[] = {
+        {WM_SYSCOMMAND, SC_MINIMIZE}, {WM_SYSCOMMAND, SC_CLOSE}, {WM_CLOSE, 0}};
+    for (const auto& [message, command] : commands) {
+        DWORD_PTR ignored = 0;
+        EXPECT_TRUE(SendMessageTimeoutW(owner, message, command, 0, SMTO_NORMAL, 10000, &ignored)) << message;
+    }
+    EXPECT_FALSE(game.waitForExit(300));
+    EXPECT_FALSE(IsIconic(owner));
+    ASSERT_TRUE(game.messageBox());
+    game.closeMessageBox();
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_TRUE(IsWindowVisible(game.form()));
+    // Enabled again, the task bar's close ends the program.
+    PostMessageW(owner, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(game.waitForExit(10000), std::optional<DWORD>(0));
+}
+
+RECT windowRect(HWND hwnd)
+{
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
+// Started from a shortcut set to "Minimised" or "Maximised", or with
+// "start /min" or "start /max".
+TEST(StartUpShowMode, MinimisedStartsWithTheTaskBarButtonAlone)
+{
+    testing_support::ScratchDir folder;
+    GameWindow game{gameProgram, folder.path(), SW_SHOWMINNOACTIVE};
+    HWND owner = GetWindow(game.form(), GW_OWNER);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(IsIconic(owner));
+    EXPECT_TRUE(IsWindowVisible(owner));
+    EXPECT_FALSE(IsWindowVisible(game.form()));
+
+    ShowWindow(owner, SW_RESTORE);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(owner, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
+    EXPECT_TRUE(IsWindowVisible(game.form()));
+    const RECT form = windowRect(game.form());
+    EXPECT_EQ(form.right - form.left, 598);
+    EXPECT_EQ(form.bottom - form.top, 349);
+    EXPECT_EQ(form.left, (GetSystemMetrics(SM_CXSCREEN) - 598) / 2);
+    EXPECT_EQ(form.top, (GetSystemMetrics(SM_CYSCREEN) - 349) / 2);
+}
+
+TEST(StartUpShowMode, MaximisedShowsTheWindowAtItsSizeAndNothingLarger)
+{
+    testing_support::ScratchDir folder;
+    GameWindow game{gameProgram, folder.path(), SW_SHOWMAXIMIZED};
+    HWND owner = GetWindow(game.form(), GW_OWNER);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(IsWindowVisible(game.form()));
+    EXPECT_FALSE(IsZoomed(owner));
+    const RECT form = windowRect(game.form());
+    EXPECT_EQ(form.right - form.left, 598);
+    EXPECT_EQ(form.bottom - form.top, 349);
+    // The task bar's menu cannot maximise it either.
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(owner, WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_NORMAL, 10000, &ignored);
+    EXPECT_FALSE(IsZoomed(owner));
+    const auto windows = game.visibleWindows();
+    EXPECT_FALSE(windows.empty());
+    for (HWND hwnd : windows) {
+        const RECT r = windowRect(hwnd);
+        EXPECT_LE(r.right - r.left, 598) << hwnd;
+        EXPECT_LE(r.bottom - r.top, 349) << hwnd;
+    }
+}
+
 // The banks that ship in the player's zip, in the folder named by
 // VORNAKS_SHIPPED_BANKS, start a game.
 TEST(ShippedBanks, StartShowsTheFirstQuestion)
@@ -402,6 +647,8 @@ TEST(ShippedBanks, StartShowsTheFirstQuestion)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // For reading controls as screen readers do.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (argc != 2) {
         std::fprintf(stderr, "usage: whole_games_test PATH_TO_VORNAKS_EXE\n");
         return 2;
