@@ -22,7 +22,7 @@ crlf=$(grep -c $'\r$' "$game/README.txt")
 [ "$lines" -gt 10 ] && [ "$lines" = "$crlf" ] || { echo "README.txt: $crlf of $lines lines end in CR LF"; exit 1; }
 cd "$game"
 # The template builds with the unpacked tool, as the guide tells a teacher.
-LC_ALL=C "$wine_run" ./vornaks-bank.exe build template.txt -o "мои банки" >build.log 2>&1 || { cat build.log; exit 1; }
+LC_ALL=C.UTF-8 "$wine_run" ./vornaks-bank.exe build template.txt -o "мои банки" >build.log 2>&1 || { cat build.log; exit 1; }
 grep -q '^Written: мои банки.bank0.txt (blocks 1 to 5, 5 questions) and мои банки.bank.txt (blocks 6 to 15, 10 questions)' build.log ||
   { echo "building the template said:"; cat build.log; exit 1; }
 rm -r build.log "мои банки"
