@@ -2,6 +2,7 @@
 
 #include "game/question_codec.h"
 #include "runtime/cp1251.h"
+#include "runtime/file_system_path.h"
 #include "runtime/rounding.h"
 #include "runtime/text_file.h"
 
@@ -141,11 +142,11 @@ void writeBank(const std::string& path, const std::vector<const Question*>& ques
         for (const Question* q : questions)
             out.writeLn(game::encodeLine(plainLine(*q)));
         out.close();
-        std::filesystem::rename(partial, path);
+        std::filesystem::rename(rtl::fileSystemPath(partial), rtl::fileSystemPath(path));
     } catch (...) {
         out.closeQuietly();
         std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
+        std::filesystem::remove(rtl::fileSystemPath(partial), ignored);
         throw;
     }
 }

@@ -1,5 +1,7 @@
 #include "authoring/csv_questions.h"
 
+#include "authoring/fault_texts.h"
+
 #include "authoring/csv.h"
 
 #include "game/question_codec.h"
@@ -118,7 +120,9 @@ std::string recordText(const std::string& file, int line, const char* column, co
         std::size_t end = e.offset() + 1;
         while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
             ++end;
-        faults.add(file, line, where + "\"" + utf8.substr(e.offset(), end - e.offset()) + "\" has no Windows-1251 form");
+        const std::string character = utf8.substr(e.offset(), end - e.offset());
+        faults.add(file, line, where + "\"" + character + "\" has no Windows-1251 form" +
+                                   characterMend(character, Language::English));
         return cp1251Of(utf8);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "runtime/in_out_error.h"
 
+#include <string_view>
+
 namespace authoring {
 
 namespace {
@@ -43,6 +45,61 @@ std::string characterName(const std::string& c, Language language)
                std::to_string(static_cast<unsigned char>(c[0]));
     return ru(language) ? "«" + c + "»" : "\"" + c + "\"";
 }
+
+// Characters Windows-1251 lacks, each with a like one it holds: signs of
+// arithmetic and typography, and Latin letters with marks, which lose them.
+struct LikeCharacter {
+    std::string_view lacking;  // UTF-8 characters, one after another
+    std::string_view like;
+};
+
+constexpr LikeCharacter kLikeCharacters[] = {
+    {"×", "x"}, {"÷", ":"}, {"−‐‑‒", "-"}, {"≈", "~"}, {"′", "'"}, {"″", "\""}, {"²", "2"}, {"³", "3"},
+    {"ÀÁÂÃÄÅĀĂĄ", "A"}, {"àáâãäåāăą", "a"}, {"ÇĆĈĊČ", "C"}, {"çćĉċč", "c"}, {"ĎĐ", "D"}, {"ďđ", "d"},
+    {"ÈÉÊËĒĔĖĘĚ", "E"}, {"èéêëēĕėęě", "e"}, {"ĜĞĠĢ", "G"}, {"ĝğġģ", "g"}, {"ÌÍÎÏĨĪĬĮİ", "I"},
+    {"ìíîïĩīĭįı", "i"}, {"Ł", "L"}, {"ł", "l"}, {"ÑŃŅŇ", "N"}, {"ñńņň", "n"}, {"ÒÓÔÕÖØŌŎŐ", "O"},
+    {"òóôõöøōŏő", "o"}, {"ŔŖŘ", "R"}, {"ŕŗř", "r"}, {"ŚŜŞŠ", "S"}, {"śŝşš", "s"}, {"ŢŤ", "T"}, {"ţť", "t"},
+    {"ÙÚÛÜŨŪŬŮŰŲ", "U"}, {"ùúûüũūŭůűų", "u"}, {"ÝŸ", "Y"}, {"ýÿ", "y"}, {"ŹŻŽ", "Z"}, {"źżž", "z"},
+    {"ß", "ss"},
+};
+
+// About the width of a letter of an answer in its font (Times New Roman,
+// 19 px): Russian lower-case letters run from 8 to 14 px.
+constexpr int kLetterWidth = 9;
+
+std::string likeCharacter(const std::string& c)
+{
+    if (c.empty())
+        return {};
+    for (const LikeCharacter& like : kLikeCharacters)
+        for (std::size_t at = like.lacking.find(c); at != std::string_view::npos; at = like.lacking.find(c, at + 1))
+            // A whole character: the match does not start inside another.
+            if ((static_cast<unsigned char>(like.lacking[at]) & 0xC0) != 0x80)
+                return std::string(like.like);
+    return {};
+}
+
+}  // namespace
+
+std::string characterMend(const std::string& character, Language language)
+{
+    const std::string like = likeCharacter(character);
+    if (like.empty())
+        return {};
+    return ru(language) ? "; напишите вместо него «" + like + "»" : "; write \"" + like + "\" instead";
+}
+
+std::string widthMend(int amount, int limit, Language language)
+{
+    const int over = amount - limit;
+    const int letters = (over + kLetterWidth - 1) / kLetterWidth;
+    return ru(language) ? "; сократите его на " + std::to_string(over) + " пикс., это около " + std::to_string(letters) +
+                              " " + russianPlural(letters, "буквы", "букв", "букв")
+                        : "; shorten it by " + std::to_string(over) + " px, about " + std::to_string(letters) +
+                              (letters == 1 ? " letter" : " letters");
+}
+
+namespace {
 
 std::string countsText(const SetFault& f, Language language)
 {
@@ -114,8 +171,10 @@ std::string faultText(const SetFault& f, const QuestionSet& set, Language langua
     switch (f.kind) {
     case FaultKind::BadCharacter:
         return r ? "символа " + characterName(f.character, language) +
-                       " нет в кодировке Windows-1251, в которой игра хранит вопросы"
-                 : characterName(f.character, language) + " is not a Windows-1251 character, which the banks hold";
+                       " нет в кодировке Windows-1251, в которой игра хранит вопросы" +
+                       characterMend(f.character, language)
+                 : characterName(f.character, language) + " is not a Windows-1251 character, which the banks hold" +
+                       characterMend(f.character, language);
     case FaultKind::ControlCharacter:
         return r ? characterName(f.character, language) + ": строка банка вмещает текст только в одну строку"
                  : characterName(f.character, language) + ", which a bank line cannot hold";
@@ -157,9 +216,10 @@ std::string faultText(const SetFault& f, const QuestionSet& set, Language langua
                        std::to_string(f.limit);
     case FaultKind::AnswerTooLong:
         return r ? "ответ с буквой занимает " + std::to_string(f.amount) + " пикс., а на кнопке помещается " +
-                       std::to_string(f.limit) + ": конец будет обрезан"
+                       std::to_string(f.limit) + ": конец будет обрезан" + widthMend(f.amount, f.limit, language)
                  : "answer " + letter(answerOf(f.field)) + " is " + std::to_string(f.amount) +
-                       " px wide with its letter; an answer button shows " + std::to_string(f.limit);
+                       " px wide with its letter; an answer button shows " + std::to_string(f.limit) +
+                       widthMend(f.amount, f.limit, language);
     }
     return {};
 }

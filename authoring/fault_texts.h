@@ -29,6 +29,15 @@ std::string faultText(const SetFault& fault, const QuestionSet& set, Language la
 // Place and text together, as a list of faults shows them.
 std::string faultLine(const SetFault& fault, const QuestionSet& set, Language language);
 
+// How to mend a character Windows-1251 lacks: "; write "x" instead" with a
+// like character it holds ("x" for "×", "e" for "ē"), or "" when there is
+// none to offer (an emoji, a Chinese character).
+std::string characterMend(const std::string& character, Language language);
+
+// How to mend an answer `amount` px wide with its letter where its button
+// shows `limit`: "; shorten it by 13 px, about 2 letters".
+std::string widthMend(int amount, int limit, Language language);
+
 // Why a file operation failed, from its rtl::ioCode: "нет такой папки",
 // "диск заполнен", ...
 std::string ioReasonText(int ioCode, Language language);

@@ -1,5 +1,7 @@
 #include "authoring/fit_check.h"
 
+#include "authoring/fault_texts.h"
+
 #include <algorithm>
 
 namespace authoring {
@@ -119,7 +121,8 @@ void FitCheck::check(const std::vector<Question>& questions, Faults& faults) con
             if (width > captionWidthLimit_)
                 faults.add(q.answerPlace(a), "answer " + letter + " \"" + utf8Of(q.answers[a]) + "\" is " +
                                                  std::to_string(width) + " px wide with its letter; an answer button shows " +
-                                                 std::to_string(captionWidthLimit_));
+                                                 std::to_string(captionWidthLimit_) +
+                                                 widthMend(width, captionWidthLimit_, Language::English));
         }
     }
 }

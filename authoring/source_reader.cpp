@@ -1,5 +1,7 @@
 #include "authoring/source_reader.h"
 
+#include "authoring/fault_texts.h"
+
 #include "game/question_codec.h"
 #include "runtime/cp1251.h"
 
@@ -220,7 +222,8 @@ std::string Parser::convert(int number, std::string_view line, std::size_t textS
             if (length == 1 && static_cast<unsigned char>(line[bad]) >= 0x80)
                 fault(number, column + "not UTF-8 text");
             else
-                fault(number, column + "\"" + std::string(line.substr(bad, length)) + "\" has no Windows-1251 form");
+                fault(number, column + "\"" + std::string(line.substr(bad, length)) + "\" has no Windows-1251 form" +
+                                  characterMend(std::string(line.substr(bad, length)), Language::English));
             offset = bad + length;
         }
     }

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(static_cast<bool>(out), "cannot write the file");
     }
     std::ostringstream out, err;
-    const int status = banktool::runTool({"check", path.string()}, out, err);
+    const int status = banktool::runTool({"check", path.string()}, out, err, banktool::Language::English);
     require(status == 0 || status == 1, "check ended with neither a pass nor a report");
     require(status == 0 || !err.str().empty(), "faults without a report");
     require(readAll(path) == content, "check changed its input");

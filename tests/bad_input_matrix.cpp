@@ -71,7 +71,7 @@ struct ToolRun {
 ToolRun checkBanks()
 {
     std::ostringstream out, err;
-    const int status = banktool::runTool({"check", kEasy, kMain}, out, err);
+    const int status = banktool::runTool({"check", kEasy, kMain}, out, err, banktool::Language::English);
     return {status, err.str()};
 }
 

@@ -46,9 +46,9 @@ void makeUnreadable(const char* name)
 
 const Case kCases[] = {
     {"bank0.txt unreadable", [] { makeUnreadable(kEasy); }, Outcome::Error, 5, "File access denied",
-     {}, asUnprivileged, [] { ::chmod(kEasy, 0644); }, ToolExpectation{1, "bank0.txt: cannot read: File access denied"}},
+     {}, asUnprivileged, [] { ::chmod(kEasy, 0644); }, ToolExpectation{1, "bank0.txt: cannot read: access denied (read-only, or no permission)"}},
     {"bank.txt unreadable", [] { makeUnreadable(kMain); }, Outcome::Error, 5, "File access denied",
-     {}, asUnprivileged, [] { ::chmod(kMain, 0644); }, ToolExpectation{1, "bank.txt: cannot read: File access denied"}},
+     {}, asUnprivileged, [] { ::chmod(kMain, 0644); }, ToolExpectation{1, "bank.txt: cannot read: access denied (read-only, or no permission)"}},
     {"game list's folder read-only, old game list there",
      [] {
          writeGoodBanks();

@@ -59,9 +59,9 @@ void expectFirstLinesEmpty(int count)
 
 const Case kCases[] = {
     {"bank0.txt missing", [] { writeBank(kMain, goodLines(6, 15)); }, Outcome::Error, 2, "File not found",
-     {}, nullptr, [] {}, ToolExpectation{1, "bank0.txt: cannot read: File not found"}},
+     {}, nullptr, [] {}, ToolExpectation{1, "bank0.txt: cannot read: no such file"}},
     {"bank.txt missing", [] { writeBank(kEasy, goodLines(1, 5)); }, Outcome::Error, 2, "File not found",
-     {}, nullptr, [] {}, ToolExpectation{1, "bank.txt: cannot read: File not found"}},
+     {}, nullptr, [] {}, ToolExpectation{1, "bank.txt: cannot read: no such file"}},
     {"bank0.txt empty", [] { writeGoodBanks(); writeBytes(kEasy, ""); }, Outcome::Plays, 0, "",
      [](const auto& form, const auto& view) {
          expectFirstLinesEmpty(5);
@@ -79,10 +79,10 @@ const Case kCases[] = {
      nullptr, [] {}, ToolExpectation{1, "bank.txt: the bank is empty"}},
     {"bank0.txt a folder", [] { writeGoodBanks(); std::filesystem::remove(kEasy); std::filesystem::create_directory(kEasy); },
      Outcome::Error, 5, "File access denied", {}, nullptr, [] { std::filesystem::remove(kEasy); },
-     ToolExpectation{1, "bank0.txt: cannot read: File access denied"}},
+     ToolExpectation{1, "bank0.txt: cannot read: access denied (read-only, or no permission)"}},
     {"bank.txt a folder", [] { writeGoodBanks(); std::filesystem::remove(kMain); std::filesystem::create_directory(kMain); },
      Outcome::Error, 5, "File access denied", {}, nullptr, [] { std::filesystem::remove(kMain); },
-     ToolExpectation{1, "bank.txt: cannot read: File access denied"}},
+     ToolExpectation{1, "bank.txt: cannot read: access denied (read-only, or no permission)"}},
     {"bank0.txt of 2 lines: blocks of none", [] { writeGoodBanks(); writeBank(kEasy, goodLines(1, 2)); },
      Outcome::Plays, 0, "",
      [](const auto& form, const auto& view) {
@@ -193,7 +193,7 @@ const Case kCases[] = {
          heldElsewhere().emplace(OtherProcess::writing(kEasy));
      },
      Outcome::Error, 32, "I/O error 32", {}, nullptr, [] { heldElsewhere().reset(); },
-     ToolExpectation{1, "bank0.txt: cannot read: I/O error 32"}},
+     ToolExpectation{1, "bank0.txt: cannot read: another program has the file open"}},
     {"game list held by a second copy in play",
      [] {
          writeGoodBanks();

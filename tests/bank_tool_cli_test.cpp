@@ -133,7 +133,7 @@ TEST(BankToolCli, BuildReportsFilesItCannotReadOrWrite)
 
     const ToolRun unreadable = runTool({"build", "easy.txt", "absent.txt", "-o", "out"});
     EXPECT_EQ(unreadable.status, 1);
-    EXPECT_NE(unreadable.err.find("absent.txt: cannot read: File not found"), std::string::npos) << unreadable.err;
+    EXPECT_NE(unreadable.err.find("absent.txt: cannot read: no such file"), std::string::npos) << unreadable.err;
 
     writeBytes("out", "a file where the folder should be");
     const ToolRun unwritable = runTool({"build", "easy.txt", "rest.txt", "-o", "out"});

@@ -17,11 +17,11 @@ std::vector<std::string> ToolRun::faultLines() const
     return lines;
 }
 
-ToolRun runTool(const std::vector<std::string>& args)
+ToolRun runTool(const std::vector<std::string>& args, banktool::Language language)
 {
     std::ostringstream out, err;
     ToolRun run;
-    run.status = banktool::runTool(args, out, err);
+    run.status = banktool::runTool(args, out, err, language);
     run.out = out.str();
     run.err = err.str();
     return run;

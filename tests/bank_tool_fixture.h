@@ -20,7 +20,7 @@ struct ToolRun {
     std::vector<std::string> faultLines() const;
 };
 
-ToolRun runTool(const std::vector<std::string>& args);
+ToolRun runTool(const std::vector<std::string>& args, banktool::Language language = banktool::Language::English);
 
 // One six-line record with the answers "раз" to "четыре"; `marks` holds
 // '+' or '-' for answers A to D.

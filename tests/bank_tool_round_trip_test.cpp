@@ -67,7 +67,7 @@ TEST_F(RoundTrip, DecodeGivesBackTheSourcesByteForByte)
 
     const ToolRun restBack = runTool({"decode", "out/bank.txt", "-o", "rest-again.txt"});
     EXPECT_EQ(restBack.status, 0) << restBack.err;
-    EXPECT_EQ(restBack.out, "");
+    EXPECT_EQ(restBack.out, "Written: rest-again.txt (blocks 6 to 15, 20 questions).\n");
     EXPECT_EQ(readBytes("rest-again.txt"), rest);
 }
 

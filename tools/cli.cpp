@@ -7,15 +7,17 @@
 #include "authoring/input_files.h"
 #include "authoring/source_reader.h"
 #include "authoring/source_writer.h"
+#include "runtime/file_system_path.h"
 #include "runtime/in_out_error.h"
+#include "runtime/os_file.h"
 #include "tools/system_text_measure.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 namespace banktool {
@@ -25,42 +27,6 @@ using namespace authoring;
 namespace {
 
 constexpr const char* kProgram = "vornaks-bank";
-
-constexpr const char* kHelp = R"(Usage: vornaks-bank build SOURCE... [-o DIR]
-       vornaks-bank decode BANK [--first-block N] [-o FILE]
-       vornaks-bank check [--bank | --source] [--first-block N] FILE...
-
-Builds the question banks of the game, bank0.txt (blocks 1 to 5, questions 1
-to 5) and bank.txt (blocks 6 to 15), from readable sources and CSV tables;
-turns a bank back into a source; checks banks and sources.
-
-A CSV table (named .csv) holds one question a row: block, question, answers
-A to D, the correct letter, subject, after a header row; comma or semicolon
-separated, UTF-8 or Windows-1251, as spreadsheets save it.
-
-Commands:
-  build    check the sources together and write DIR/bank0.txt and
-           DIR/bank.txt (DIR is the current folder unless given); nothing is
-           written while any source has a fault
-  decode   write a bank as a readable source to FILE, or to standard output
-  check    report every fault of the files, each with file and line, and
-           every question or answer too long for the game's window; banks
-           and sources are told apart by their content
-
-Options:
-  -o, --output PATH    where build writes the banks, or decode the source
-      --first-block N  the bank holds blocks N onwards: 1 for the blocks of
-                       bank0.txt, 6 for those of bank.txt (needed for a bank
-                       under another name)
-      --bank           check every FILE as a bank
-      --source         check every FILE as a source
-  -h, --help           show this text
-      --version        show the version
-
-The tool never writes over one of its input files. Exit status: 0 when all
-is well, 1 when faults were found or a file could not be read or written,
-2 for a wrong command line.
-)";
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -74,21 +40,71 @@ struct Options {
     std::optional<FileKind> kind;
 };
 
-int parseNumber(const std::string& text)
+// A file name in a folder, in the system's own form ("out\bank0.txt" on
+// Windows), kept as UTF-8.
+std::string inFolder(const std::string& folder, const char* name)
+{
+    const auto separator = static_cast<char>(std::filesystem::path::preferred_separator);
+    if (folder.empty() || folder == ".")
+        return std::string(".") + separator + name;
+    const char last = folder.back();
+    return last == '/' || last == separator ? folder + name : folder + separator + name;
+}
+
+// Writes the whole file, naming it in UTF-8. Raises rtl::EInOutError.
+void writeFileBytes(const std::string& path, const std::string& bytes)
+{
+    const rtl::os::FileHandle file = rtl::os::openFile(path, rtl::os::Access::Write);
+    try {
+        rtl::os::writeFile(file, bytes.data(), bytes.size());
+    } catch (...) {
+        rtl::os::closeFile(file);
+        throw;
+    }
+    if (const int code = rtl::os::closeFile(file))
+        throw rtl::EInOutError(code);
+}
+
+class Tool {
+public:
+    Tool(Language language, std::ostream& out, std::ostream& err) : t_(language), out_(out), err_(err) {}
+
+    int run(const std::vector<std::string>& args);
+
+private:
+    int parseNumber(const std::string& text) const;
+    Options parseOptions(const std::vector<std::string>& args) const;
+    void refuseInputAsOutput(const std::vector<std::string>& inputs, const std::string& output) const;
+    std::optional<InputFile> readOrReport(const std::string& path, std::optional<FileKind> kind, Faults& faults) const;
+    // Prints the faults and their count with what follows from them.
+    int report(const Faults& faults, const char* consequence) const;
+    std::string blocksOf(const BankLayout& bank) const;
+
+    int build(const Options& o);
+    int decode(const Options& o);
+    int check(const Options& o);
+
+    Words t_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+int Tool::parseNumber(const std::string& text) const
 {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size())
-        throw UsageError("--first-block needs a number, not \"" + text + "\"");
+        throw UsageError(t_("--first-block needs a number, not \"", "--first-block требует число, а не «") + text +
+                         t_("\"", "»"));
     return value;
 }
 
-Options parseOptions(const std::vector<std::string>& args)
+Options Tool::parseOptions(const std::vector<std::string>& args) const
 {
     Options o;
     auto value = [&](std::size_t& i, const std::string& name) {
         if (i + 1 >= args.size())
-            throw UsageError(name + " needs a value");
+            throw UsageError(name + t_(" needs a value", ": не указано значение"));
         return args[++i];
     };
     bool optionsEnded = false;
@@ -111,10 +127,10 @@ Options parseOptions(const std::vector<std::string>& args)
         } else if (a == "--bank" || a == "--source") {
             const FileKind kind = a == "--bank" ? FileKind::Bank : FileKind::Source;
             if (o.kind && *o.kind != kind)
-                throw UsageError("--bank and --source exclude each other");
+                throw UsageError(t_("--bank and --source exclude each other", "--bank и --source исключают друг друга"));
             o.kind = kind;
         } else {
-            throw UsageError("unknown option " + a);
+            throw UsageError(t_("unknown option ", "неизвестный параметр ") + a);
         }
         if (positional.empty())
             continue;
@@ -124,37 +140,41 @@ Options parseOptions(const std::vector<std::string>& args)
             o.files.push_back(positional);
     }
     if (o.command.empty())
-        throw UsageError("no command given");
+        throw UsageError(t_("no command given", "не указана команда"));
     if (o.command != "build" && o.command != "decode" && o.command != "check")
-        throw UsageError("unknown command " + o.command);
+        throw UsageError(t_("unknown command ", "неизвестная команда ") + o.command);
     if (o.command != "check" && o.kind)
-        throw UsageError(o.command + " takes no --bank or --source");
+        throw UsageError(o.command + t_(" takes no --bank or --source", " не принимает --bank и --source"));
     if (o.command == "build" && o.firstBlock)
-        throw UsageError("build takes no --first-block: the blocks come from the sources");
+        throw UsageError(t_("build takes no --first-block: the blocks come from the sources",
+                            "build не принимает --first-block: блоки берутся из источников"));
     if (o.command == "check" && o.output)
-        throw UsageError("check writes nothing and takes no --output");
+        throw UsageError(t_("check writes nothing and takes no --output", "check ничего не пишет и не принимает --output"));
     if (o.firstBlock && !layoutByFirstBlock(*o.firstBlock))
-        throw UsageError("--first-block is 1 (blocks 1 to 5) or 6 (blocks 6 to 15)");
+        throw UsageError(t_("--first-block is 1 (blocks 1 to 5) or 6 (blocks 6 to 15)",
+                            "--first-block — это 1 (блоки 1–5) или 6 (блоки 6–15)"));
     if (o.files.empty())
-        throw UsageError(o.command + " needs " + (o.command == "build" ? "a source" : "a file"));
+        throw UsageError(o.command + (o.command == "build" ? t_(" needs a source", ": не указан источник")
+                                                           : t_(" needs a file", ": не указан файл")));
     if (o.command == "decode" && o.files.size() > 1)
-        throw UsageError("decode takes one bank");
+        throw UsageError(t_("decode takes one bank", "decode принимает один банк"));
     return o;
 }
 
-void refuseInputAsOutput(const std::vector<std::string>& inputs, const std::string& output)
+void Tool::refuseInputAsOutput(const std::vector<std::string>& inputs, const std::string& output) const
 {
     for (const auto& input : inputs)
         if (samePath(input, output))
-            throw UsageError(output + " is one of the input files; the tool never writes over its input");
+            throw UsageError(output + t_(" is one of the input files; the tool never writes over its input",
+                                         " — один из входных файлов; программа никогда не пишет поверх них"));
 }
 
-std::optional<std::vector<std::string>> readOrReport(const std::string& path, Faults& faults)
+std::optional<InputFile> Tool::readOrReport(const std::string& path, std::optional<FileKind> kind, Faults& faults) const
 {
     try {
-        return readLines(path);
+        return readInput(path, kind);
     } catch (const rtl::EInOutError& e) {
-        faults.add(path, 0, std::string("cannot read: ") + e.what());
+        faults.add(path, 0, t_("cannot read: ", "не удаётся прочесть: ") + ioReasonText(e.code(), t_.language()));
         return std::nullopt;
     }
 }
@@ -171,7 +191,7 @@ std::string joined(const std::vector<std::string>& lines)
 // nothing of a source's form.
 bool isCsv(const std::string& file, const std::vector<std::string>& lines)
 {
-    std::string extension = std::filesystem::path(file).extension().string();
+    std::string extension = rtl::fileSystemPath(file).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".csv")
         return true;
@@ -181,38 +201,44 @@ bool isCsv(const std::string& file, const std::vector<std::string>& lines)
     return !sourceLike && detectKind(file, lines) == FileKind::Source && !lines.empty() && looksLikeCsv(lines.front());
 }
 
-int report(const Faults& faults, const char* consequence, std::ostream& err)
+int Tool::report(const Faults& faults, const char* consequence) const
 {
     if (faults.empty())
         return kExitOk;
-    faults.print(err);
-    err << kProgram << ": " << faults.size() << (faults.size() == 1 ? " fault" : " faults") << consequence << '\n';
+    faults.print(err_);
+    err_ << kProgram << ": " << counted(t_.language(), faults.size(), Noun::Fault) << consequence << '\n';
     return kExitFaults;
 }
 
-int build(const Options& o, std::ostream& err)
+std::string Tool::blocksOf(const BankLayout& bank) const
 {
-    const std::filesystem::path dir = o.output.value_or(".");
+    return t_("blocks ", "блоки ") + std::to_string(bank.firstBlock) + t_(" to ", "–") + std::to_string(bank.lastBlock());
+}
+
+int Tool::build(const Options& o)
+{
+    const std::string dir = o.output.value_or(".");
     for (const BankLayout& bank : kBanks)
-        refuseInputAsOutput(o.files, (dir / bank.fileName).string());
+        refuseInputAsOutput(o.files, inFolder(dir, bank.fileName));
 
     Faults faults;
     std::vector<Question> questions;
     std::vector<BlockHeader> headers;
     for (const auto& file : o.files) {
-        const auto lines = readOrReport(file, faults);
-        if (!lines)
+        const auto input = readOrReport(file, std::nullopt, faults);
+        if (!input)
             continue;
-        if (isCsv(file, *lines)) {
-            auto records = csvRecords(file, joined(*lines), headers, faults);
+        if (isCsv(file, input->lines)) {
+            auto records = csvRecords(file, joined(input->lines), headers, faults);
             std::move(records.begin(), records.end(), std::back_inserter(questions));
             continue;
         }
-        if (detectKind(file, *lines) == FileKind::Bank) {
-            faults.add(file, 0, "this is a bank, not a source; decode it into a source first");
+        if (input->kind == FileKind::Bank) {
+            faults.add(file, 0, t_("this is a bank, not a source; decode it into a source first",
+                                   "это банк, а не источник; сначала превратите его в источник командой decode"));
             continue;
         }
-        Source source = parseSource(file, *lines, faults);
+        Source source = parseSource(file, input->lines, faults);
         std::move(source.questions.begin(), source.questions.end(), std::back_inserter(questions));
         headers.insert(headers.end(), source.headers.begin(), source.headers.end());
     }
@@ -220,80 +246,99 @@ int build(const Options& o, std::ostream& err)
     checkBlocks(questions, headers, true, o.files.front(), faults);
     checkRepeats(questions, faults);
     if (!faults.empty())
-        return report(faults, "; no bank written", err);
+        return report(faults, t_("; no bank written", "; банки не записаны"));
 
+    std::string written;
     for (const BankLayout& bank : kBanks) {
         std::vector<const Question*> lines;
         for (const Question& q : questions)
             if (bank.holds(q.block))
                 lines.push_back(&q);
         std::stable_sort(lines.begin(), lines.end(), [](const Question* a, const Question* b) { return a->block < b->block; });
-        const std::string path = (dir / bank.fileName).string();
+        const std::string path = inFolder(dir, bank.fileName);
         try {
-            std::filesystem::create_directories(dir);
+            std::filesystem::create_directories(rtl::fileSystemPath(dir));
             writeBank(path, lines);
+        } catch (const rtl::EInOutError& e) {
+            err_ << kProgram << t_(": cannot write ", ": не удаётся записать ") << path << ": "
+                 << ioReasonText(e.code(), t_.language()) << '\n';
+            return kExitFaults;
         } catch (const std::exception& e) {
-            err << kProgram << ": cannot write " << path << ": " << e.what() << '\n';
+            err_ << kProgram << t_(": cannot write ", ": не удаётся записать ") << path << ": " << e.what() << '\n';
             return kExitFaults;
         }
+        written += (written.empty() ? "" : t_(" and ", " и ")) + path + " (" + blocksOf(bank) + ", " +
+                   counted(t_.language(), lines.size(), Noun::Question) + ")";
     }
+    out_ << t_("Written: ", "Записаны: ") << written << ".\n";
     return kExitOk;
 }
 
-int decode(const Options& o, std::ostream& out, std::ostream& err)
+int Tool::decode(const Options& o)
 {
     const std::string& file = o.files.front();
     if (o.output)
         refuseInputAsOutput(o.files, *o.output);
 
     Faults faults;
-    const auto lines = readOrReport(file, faults);
-    if (!lines)
-        return report(faults, "", err);
-    if (detectKind(file, *lines) == FileKind::Source) {
-        faults.add(file, 0, "this is a source, not a bank");
-        return report(faults, "", err);
+    const auto input = readOrReport(file, std::nullopt, faults);
+    if (!input)
+        return report(faults, "");
+    if (input->kind == FileKind::Source) {
+        faults.add(file, 0, t_("this is a source, not a bank", "это источник, а не банк"));
+        return report(faults, "");
     }
     const BankLayout* layout = o.firstBlock ? layoutByFirstBlock(*o.firstBlock) : layoutByName(file);
     if (!layout)
-        throw UsageError("cannot tell which blocks " + file + " holds; give --first-block 1 or 6");
-    const auto questions = parseBank(file, *lines, *layout, faults);
-    if (o.output) {
-        std::ofstream target(*o.output, std::ios::binary | std::ios::trunc);
-        writeSource(target, questions);
-        target.close();
-        if (!target) {
-            err << kProgram << ": cannot write " << *o.output << '\n';
-            return kExitFaults;
-        }
-    } else {
-        writeSource(out, questions);
+        throw UsageError(t_("cannot tell which blocks ", "неизвестно, какие блоки в файле ") + file +
+                         t_(" holds; give --first-block 1 or 6", "; укажите --first-block 1 или 6"));
+    const auto questions = parseBank(file, input->lines, *layout, faults);
+    if (!o.output) {
+        writeSource(out_, questions);
+        return report(faults, "");
     }
-    return report(faults, "", err);
+    std::ostringstream source;
+    writeSource(source, questions);
+    try {
+        writeFileBytes(*o.output, source.str());
+    } catch (const rtl::EInOutError& e) {
+        err_ << kProgram << t_(": cannot write ", ": не удаётся записать ") << *o.output << ": "
+             << ioReasonText(e.code(), t_.language()) << '\n';
+        return kExitFaults;
+    }
+    const int status = report(faults, "");
+    out_ << t_("Written: ", "Записан: ") << *o.output << " (" << blocksOf(*layout) << ", "
+         << counted(t_.language(), questions.size(), Noun::Question) << ").\n";
+    return status;
 }
 
-int check(const Options& o, std::ostream& err)
+int Tool::check(const Options& o)
 {
     const BankLayout* forced = o.firstBlock ? layoutByFirstBlock(*o.firstBlock) : nullptr;
     Faults faults;
     std::vector<Question> sources, banks;
     std::vector<BlockHeader> headers;
     for (const auto& file : o.files) {
-        const auto lines = readOrReport(file, faults);
-        if (!lines)
+        const auto input = readOrReport(file, o.kind, faults);
+        if (!input)
             continue;
-        if (o.kind.value_or(detectKind(file, *lines)) == FileKind::Source) {
-            Source source = parseSource(file, *lines, faults);
+        if (input->kind == FileKind::Source) {
+            Source source = parseSource(file, input->lines, faults);
+            out_ << file << t_(": a source in ", ": источник в кодировке ") << encodingName(input->encoding) << ", "
+                 << counted(t_.language(), source.questions.size(), Noun::Question) << '\n';
             std::move(source.questions.begin(), source.questions.end(), std::back_inserter(sources));
             headers.insert(headers.end(), source.headers.begin(), source.headers.end());
             continue;
         }
         const BankLayout* layout = forced ? forced : layoutByName(file);
         if (!layout) {
-            faults.add(file, 0, "a bank under another name than bank0.txt or bank.txt; give --first-block 1 or 6");
+            faults.add(file, 0, t_("a bank under another name than bank0.txt or bank.txt; give --first-block 1 or 6",
+                                   "банк не под именем bank0.txt или bank.txt; укажите --first-block 1 или 6"));
             continue;
         }
-        auto bankQuestions = parseBank(file, *lines, *layout, faults);
+        auto bankQuestions = parseBank(file, input->lines, *layout, faults);
+        out_ << file << t_(": a bank of ", ": банк, ") << blocksOf(*layout) << ", "
+             << counted(t_.language(), bankQuestions.size(), Noun::Question) << '\n';
         std::move(bankQuestions.begin(), bankQuestions.end(), std::back_inserter(banks));
     }
     checkQuestions(sources, faults);
@@ -311,37 +356,50 @@ int check(const Options& o, std::ostream& err)
     } catch (const FontNotFound& e) {
         noFont = e.what();
     }
-    const int status = report(faults, "", err);
-    if (!noFont)
-        return status;
-    err << kProgram << ": " << *noFont << "; whether questions and answers fit was not checked\n";
-    return kExitFaults;
+    const std::string checked = counted(t_.language(), o.files.size(), Noun::File) + ", " +
+                                counted(t_.language(), sources.size() + banks.size(), Noun::Question);
+    const int status = report(faults, (t_(" (checked: ", " (проверено: ") + checked + ")").c_str());
+    if (noFont) {
+        err_ << kProgram << ": " << *noFont
+             << t_("; whether questions and answers fit was not checked", "; помещаются ли вопросы и ответы, не проверено")
+             << '\n';
+        return kExitFaults;
+    }
+    if (status == kExitOk)
+        out_ << t_("Checked ", "Проверено: ") << checked << t_(": no faults.", ", ошибок нет.") << '\n';
+    return status;
 }
 
-}  // namespace
-
-int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int Tool::run(const std::vector<std::string>& args)
 {
     const auto end = std::find(args.begin(), args.end(), "--");
     if (std::find_if(args.begin(), end, [](const auto& a) { return a == "-h" || a == "--help"; }) != end) {
-        out << kHelp;
+        out_ << helpText(t_.language());
         return kExitOk;
     }
     if (std::find(args.begin(), end, "--version") != end) {
-        out << kProgram << ' ' << VORNAKS_VERSION << '\n';
+        out_ << kProgram << ' ' << VORNAKS_VERSION << '\n';
         return kExitOk;
     }
     try {
         const Options o = parseOptions(args);
         if (o.command == "build")
-            return build(o, err);
+            return build(o);
         if (o.command == "decode")
-            return decode(o, out, err);
-        return check(o, err);
+            return decode(o);
+        return check(o);
     } catch (const UsageError& e) {
-        err << kProgram << ": " << e.what() << "\nTry \"" << kProgram << " --help\".\n";
+        err_ << kProgram << ": " << e.what() << t_("\nTry \"", "\nСправка: «") << kProgram << " --help"
+             << t_("\".", "».") << '\n';
         return kExitUsage;
     }
+}
+
+}  // namespace
+
+int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, Language language)
+{
+    return Tool(language, out, err).run(args);
 }
 
 }  // namespace banktool

@@ -2,8 +2,10 @@
 # and the bank tool) stripped of their debugging
 # symbols, the shipped banks and the guide in Windows' own text form (UTF-8
 # with a byte order mark, CR LF line ends), under one folder.
+# The template for one's own questions gets the guide's text form too, which
+# every Notepad reads and the bank tool takes.
 #   cmake -DZIP=... -DFOLDER=... -DGAME=... -DEDITOR=... -DBANK_TOOL=... -DBANKS=...
-#         -DGUIDE=... -DSTRIP=... -P make_zip.cmake
+#         -DTEMPLATE=... -DGUIDE=... -DSTRIP=... -P make_zip.cmake
 get_filename_component(stage ${ZIP} DIRECTORY)
 set(stage ${stage}/zip-stage)
 file(REMOVE_RECURSE ${stage})
@@ -18,10 +20,14 @@ foreach(program ${GAME} ${EDITOR} ${BANK_TOOL})
 endforeach()
 file(COPY ${BANKS}/bank0.txt ${BANKS}/bank.txt DESTINATION ${stage}/${FOLDER})
 
-file(READ ${GUIDE} guide)
-string(REPLACE "\n" "\r\n" guide "${guide}")
 string(ASCII 239 187 191 bom)
-file(WRITE ${stage}/${FOLDER}/README.txt "${bom}${guide}")
+function(write_windows_text source name)
+  file(READ ${source} content)
+  string(REPLACE "\n" "\r\n" content "${content}")
+  file(WRITE ${stage}/${FOLDER}/${name} "${bom}${content}")
+endfunction()
+write_windows_text(${GUIDE} README.txt)
+write_windows_text(${TEMPLATE} template.txt)
 
 # A fixed date, so that the same files give the same zip.
 file(REMOVE ${ZIP})

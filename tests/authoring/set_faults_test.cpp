@@ -46,8 +46,15 @@ TEST(SetFaults, OfOneQuestionAreTiedToItsFieldInBothLanguages)
          {"Block 2, question 1, question text: \"😀\" is not a Windows-1251 character, which the banks hold"}},
         {"a Latin letter with a macron, named once though used twice",
          [](SetQuestion& q) { q.answers[2] = "Rīga, Rīga"; },
-         {"Блок 2, вопрос 1, ответ C: символа «ī» нет в кодировке Windows-1251, в которой игра хранит вопросы"},
-         {"Block 2, question 1, answer C: \"ī\" is not a Windows-1251 character, which the banks hold"}},
+         {"Блок 2, вопрос 1, ответ C: символа «ī» нет в кодировке Windows-1251, в которой игра хранит вопросы; "
+          "напишите вместо него «i»"},
+         {"Block 2, question 1, answer C: \"ī\" is not a Windows-1251 character, which the banks hold; write \"i\" instead"}},
+        {"a multiplication sign",
+         [](SetQuestion& q) { q.question = "Сколько будет 2 × 3?"; },
+         {"Блок 2, вопрос 1, текст вопроса: символа «×» нет в кодировке Windows-1251, в которой игра хранит вопросы; "
+          "напишите вместо него «x»"},
+         {"Block 2, question 1, question text: \"×\" is not a Windows-1251 character, which the banks hold; write \"x\" "
+          "instead"}},
         {"a star in the subject",
          [](SetQuestion& q) { q.subject = "a*b"; },
          {"Блок 2, вопрос 1, тема: знак «*» недопустим: в банке он разделяет поля"},
@@ -80,8 +87,8 @@ TEST(SetFaults, OfOneQuestionAreTiedToItsFieldInBothLanguages)
          {"Block 2, question 1, correct answer: no answer is marked correct"}},
         {"a caption too wide for its button is a warning",
          [](SetQuestion& q) { q.answers[0] = "шестнадцать букв"; },  // 3 + 16 characters of 10 px
-         {"Блок 2, вопрос 1, ответ A: ответ с буквой занимает 190 пикс., а на кнопке помещается 189: конец будет обрезан (warning)"},
-         {"Block 2, question 1, answer A: answer A is 190 px wide with its letter; an answer button shows 189 (warning)"}},
+         {"Блок 2, вопрос 1, ответ A: ответ с буквой занимает 190 пикс., а на кнопке помещается 189: конец будет обрезан; сократите его на 1 пикс., это около 1 буквы (warning)"},
+         {"Block 2, question 1, answer A: answer A is 190 px wide with its letter; an answer button shows 189; shorten it by 1 px, about 1 letter (warning)"}},
         {"a question too long for the area is a warning",
          [](SetQuestion& q) { q.question = std::string(8 * 39, 'x'); },  // 39 characters a line, 8 lines
          {"Блок 2, вопрос 1, текст вопроса: вопрос занимает 8 строк, а в окне игры видно 7: конец не будет виден (warning)"},

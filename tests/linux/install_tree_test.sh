@@ -37,7 +37,8 @@ share/man/man6/vornaks-launcher.6.gz 644
 share/man/man6/vornaks.6.gz 644
 share/metainfo/$id.metainfo.xml 644
 share/vornaks/bank.txt 644
-share/vornaks/bank0.txt 644"
+share/vornaks/bank0.txt 644
+share/vornaks/template.txt 644"
 
 check_tree() {
   local prefix=$1

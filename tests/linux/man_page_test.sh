@@ -10,7 +10,8 @@ page=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v groff >/dev/null || fail "groff is not installed (scripts/install-deps test installs it)"
 
-help=$("$tool" --help)
+# The page is English, as is the tool in the C locale.
+help=$(LC_ALL=C "$tool" --help)
 # The page as plain words: roff's escaped hyphens and font changes undone.
 text=$(sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' "$page")
 section() { printf '%s\n' "$text" | awk -v name="$1" '/^\.SH / { on = ($0 == ".SH " name); next } on'; }

@@ -51,7 +51,8 @@ expected="\
 ./usr/share/man/man6/vornaks.6.gz root/root -rw-r--r--
 ./usr/share/metainfo/$id.metainfo.xml root/root -rw-r--r--
 ./usr/share/vornaks/bank.txt root/root -rw-r--r--
-./usr/share/vornaks/bank0.txt root/root -rw-r--r--"
+./usr/share/vornaks/bank0.txt root/root -rw-r--r--
+./usr/share/vornaks/template.txt root/root -rw-r--r--"
 found=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6, $2, $1 }' | LC_ALL=C sort)
 [ "$found" = "$expected" ] || fail "the package's files differ:
 $(diff <(echo "$expected") <(echo "$found") || true)"
