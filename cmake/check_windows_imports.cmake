@@ -4,8 +4,8 @@
 #   cmake -DBUILD_DIR=... -DOBJDUMP=... -P check_windows_imports.cmake
 set(system_dlls
   kernel32 user32 gdi32 comctl32 comdlg32 advapi32 shell32 shlwapi ole32 oleaut32
-  uxtheme dwmapi msimg32 winmm imm32 version ws2_32 bcrypt crypt32 shcore oleacc
-  msvcrt ucrtbase)
+  uxtheme dwmapi msimg32 winmm imm32 version ws2_32 bcrypt crypt32 shcore
+  oleacc msvcrt ucrtbase)
 
 cmake_minimum_required(VERSION 3.25)  # links are not followed while globbing
 

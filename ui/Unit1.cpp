@@ -3,6 +3,7 @@
 #include "runtime/in_out_error.h"
 #include "ui/answer_button.h"
 #include "ui/click_label.h"
+#include "ui/command_keys.h"
 #include "ui/engine_text.h"
 #include "ui/ladder_list.h"
 #include "ui/lifeline_button.h"
@@ -64,6 +65,19 @@ TForm1Window::TForm1Window(QWidget* parent)
     move(screen()->geometry().center() - rect().center());
     controls_.ListBox1->setFocus();
     bindEvents();
+    giveCommandKeys();
+}
+
+void TForm1Window::giveCommandKeys()
+{
+    ui::giveCommandKey(controls_.Label1, Qt::Key_F2);
+    ui::giveCommandKey(controls_.Label5, Qt::Key_F3);
+    ui::giveCommandKey(controls_.SpeedButton[0], Qt::Key_F5);
+    ui::giveCommandKey(controls_.SpeedButton[1], Qt::Key_F6);
+    ui::giveCommandKey(controls_.SpeedButton[2], Qt::Key_F7);
+    ui::giveCommandKey(controls_.Label7, Qt::Key_F1);
+    ui::giveCommandKey(controls_.Label8, Qt::Key_F8);
+    ui::giveCommandKey(controls_.Label9, Qt::Key_F9);
 }
 
 void TForm1Window::bindEvents()
@@ -154,7 +168,11 @@ void TForm1Window::showMessage(const std::string& text)
 
 void TForm1Window::setQuestionText(const std::string& text)
 {
-    controls_.Memo1->setPlainText(ui::fromEngine(text));
+    const QString question = ui::fromEngine(text);
+    controls_.Memo1->setPlainText(question);
+    // The name change tells screen readers of the new question without the
+    // player moving to it.
+    controls_.Memo1->setAccessibleName(question);
 }
 
 void TForm1Window::setAnswerCaption(int n, const std::string& text)

@@ -37,6 +37,9 @@ protected:
 
 private:
     void bindEvents();
+    // F2 Start, F3 Stop, F5 to F7 the lifelines, F1, F8 and F9 the
+    // information boxes.
+    void giveCommandKeys();
     // Runs a handler of the window: first the start-up initialisation if the
     // window has not been activated yet; an error that ends the handler is
     // reported and the program goes on.

@@ -1,6 +1,7 @@
 #pragma once
 // What the program sets on the application object before it creates its
-// window: the title, the icon and the look.
+// window: the title, the icon, the look, and what screen readers see of its
+// own kinds of control.
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A fixed-size text label that reports a click: the left button pressed on it
-// and released over it.
+// and released over it, or a press by its command key or an accessibility
+// client.
 
 #include <QLabel>
 
@@ -10,6 +11,9 @@ class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    // Reports a click as the mouse does.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();

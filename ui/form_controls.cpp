@@ -1,6 +1,7 @@
 #include "ui/form_controls.h"
 
 #include "ui/answer_button.h"
+#include "ui/application.h"
 #include "ui/click_label.h"
 #include "ui/control_fonts.h"
 #include "ui/ladder_list.h"
@@ -74,6 +75,8 @@ LifelineButton* lifelineButton(QWidget* client, const char* name, int left, cons
 {
     auto* button = place(new LifelineButton(picture(glyph), client), name, left, 64, 40, 40);
     button->setToolTip(hint);
+    // The picture says what it does; to a screen reader the hint does.
+    button->setAccessibleName(hint);
     return button;
 }
 
@@ -97,8 +100,10 @@ FormControls createControls(QWidget* client)
 
     c.Label2 = label(place(new ClickLabel(client), "Label2", 536, 0, 25, 27), QStringLiteral("V"), markFont, kLime, kBlack);
     c.Label2->setToolTip(QStringLiteral("Свернуть"));
+    c.Label2->setAccessibleName(c.Label2->toolTip());
     c.Label3 = label(place(new ClickLabel(client), "Label3", 568, 0, 25, 27), QStringLiteral("X"), markFont, kLime, kBlack);
     c.Label3->setToolTip(QStringLiteral("Закрыть"));
+    c.Label3->setAccessibleName(c.Label3->toolTip());
 
     c.SpeedButton[0] = lifelineButton(client, "SpeedButton1", 8, "glyph_fifty.png", QStringLiteral("Убрать два неправильных ответа"));
     c.SpeedButton[1] = lifelineButton(client, "SpeedButton2", 48, "glyph_audience.png", QStringLiteral("Помощь извне"));
@@ -112,6 +117,7 @@ FormControls createControls(QWidget* client)
     c.Image1 = place(new TitleArtwork(client), "Image1", 0, 0, 538, 30);
     c.Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     c.Image1->setPixmap(picture("title.png"));
+    c.Image1->setAccessibleName(QString::fromUtf8(kApplicationTitle));
     c.Image2 = place(new QLabel(client), "Image2", 0, 32, 594, 22);
     c.Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     c.Image2->setPixmap(picture("command_bar.png"));
@@ -136,6 +142,8 @@ FormControls createControls(QWidget* client)
     c.Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     c.ListBox1 = place(new LadderList(kLadderRowHeight, c.GroupBox1), "ListBox1", 8, 32, 145, 233);
+    // Named by the heading above it, as a list is on Windows.
+    c.ListBox1->setAccessibleName(c.Label6->text());
     c.ListBox1->setFont(controlFont(kTimes, 12, FontStyle::Bold));
     setColour(c.ListBox1, QPalette::Base, kBlack);
     setColour(c.ListBox1, QPalette::Text, kWhite);

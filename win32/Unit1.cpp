@@ -2,6 +2,7 @@
 
 #include "runtime/cp1251_utf16.h"
 #include "runtime/in_out_error.h"
+#include "win32/accessible_controls.h"
 #include "win32/colours.h"
 #include "win32/control_ids.h"
 #include "win32/message_boxes.h"
@@ -12,6 +13,7 @@
 #include <windowsx.h>
 
 #include <exception>
+#include <utility>
 
 using namespace win32ui;
 
@@ -45,6 +47,29 @@ LabelLook labelLook(int id)
     default:  // the command labels, transparent over the command bar
         return {kLime, Underlay::FormPictures, DT_LEFT};
     }
+}
+
+// Function keys are the same virtual keys on every keyboard layout, a
+// Russian one too, and none of them answers (Tab, arrows, Space, Enter),
+// closes a message box (Enter, Esc) or moves in the ladder. F10 is left
+// alone: Windows gives it to the menu bar.
+struct CommandKey {
+    WPARAM key;
+    ControlId command;
+    const wchar_t* name;
+};
+constexpr CommandKey kCommandKeys[] = {
+    {VK_F2, Label1, L"F2"},       {VK_F3, Label5, L"F3"},       {VK_F5, SpeedButton1, L"F5"},
+    {VK_F6, SpeedButton2, L"F6"}, {VK_F7, SpeedButton3, L"F7"}, {VK_F1, Label7, L"F1"},
+    {VK_F8, Label8, L"F8"},       {VK_F9, Label9, L"F9"},
+};
+
+const wchar_t* commandKeyName(ControlId command)
+{
+    for (const CommandKey& k : kCommandKeys)
+        if (k.command == command)
+            return k.name;
+    return L"";
 }
 
 void registerFormClass(const GdiObjects& gdi, WNDPROC proc)
@@ -95,6 +120,20 @@ void TForm1Window::bindEvents()
     makeLadder(controls_.ListBox1);
     makeScorePanel(controls_.GroupBox1, form_, gdi_.blackBrush, kYellow);
     addHints(form_, controls_);
+    describeForScreenReaders();
+}
+
+void TForm1Window::describeForScreenReaders()
+{
+    for (const auto& [control, id] : {std::pair{controls_.Label1, Label1}, {controls_.Label5, Label5},
+                                      {controls_.Label7, Label7}, {controls_.Label8, Label8},
+                                      {controls_.Label9, Label9}, {controls_.SpeedButton[0], SpeedButton1},
+                                      {controls_.SpeedButton[1], SpeedButton2}, {controls_.SpeedButton[2], SpeedButton3}})
+        makeAccessible(control, {L"", true, commandKeyName(id), false});
+    // "V" and "X" by what they do.
+    makeAccessible(controls_.Label2, {L"Свернуть", true, L"", false});
+    makeAccessible(controls_.Label3, {L"Закрыть", true, L"", false});
+    makeAccessible(controls_.Memo1, {L"", false, L"", true});
 }
 
 void TForm1Window::show(int showMode)
@@ -122,7 +161,7 @@ int TForm1Window::run()
 {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (pressFocusedButton(msg) || moveFocusByArrow(msg) || IsDialogMessageW(form_, &msg))
+        if (pressCommandKey(msg) || pressFocusedButton(msg) || moveFocusByArrow(msg) || IsDialogMessageW(form_, &msg))
             continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -140,6 +179,20 @@ bool TForm1Window::pressFocusedButton(const MSG& msg)
     if (!repeated)
         SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
     return true;
+}
+
+bool TForm1Window::pressCommandKey(const MSG& msg)
+{
+    // A held key repeats: it must not start game after game.
+    const bool repeat = (msg.lParam & (1 << 30)) != 0;
+    if (msg.message != WM_KEYDOWN || repeat || !(msg.hwnd == form_ || IsChild(form_, msg.hwnd)))
+        return false;
+    for (const CommandKey& k : kCommandKeys)
+        if (k.key == msg.wParam) {
+            pressLater(GetDlgItem(form_, k.command));
+            return true;
+        }
+    return false;
 }
 
 bool TForm1Window::moveFocusByArrow(const MSG& msg)
@@ -376,6 +429,10 @@ void TForm1Window::showMessage(const std::string& text)
 void TForm1Window::setQuestionText(const std::string& text)
 {
     SetWindowTextW(controls_.Memo1, rtl::cp1251ToUtf16(text).c_str());
+    // The question area is named by its text: screen readers read the new
+    // question without the player moving to it.
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, controls_.Memo1, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, controls_.Memo1, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void TForm1Window::setAnswerCaption(int n, const std::string& text)

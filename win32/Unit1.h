@@ -58,6 +58,11 @@ private:
     void paintBorder();
     // Enter presses the focused answer button, as Space does.
     bool pressFocusedButton(const MSG& msg);
+    // The command keys (F2 Start, F3 Stop, F5 to F7 the lifelines, F1, F8
+    // and F9 the information boxes) press their commands.
+    bool pressCommandKey(const MSG& msg);
+    // Names, roles, actions and keys for screen readers.
+    void describeForScreenReaders();
     // The arrow keys on an answer button move the focus as Tab (right, down)
     // and Shift+Tab (left, up) do.
     bool moveFocusByArrow(const MSG& msg);

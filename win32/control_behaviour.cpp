@@ -83,6 +83,12 @@ LRESULT CALLBACK lifelineProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
     case WM_CAPTURECHANGED:
         update(state.inside, false);
         return 0;
+    case BM_CLICK:
+        // Pressed by its key or by a screen reader: flipped and reported as
+        // by a click of the mouse.
+        update(state.latched, !state.latched);
+        notifyParent(hwnd, BN_CLICKED);
+        return 0;
     case BM_SETCHECK:
         update(state.latched, wParam == BST_CHECKED);
         return 0;

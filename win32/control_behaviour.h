@@ -27,8 +27,8 @@ struct LifelineState {
 void makeClickLabel(HWND label);
 
 // A flat latching button that never takes the focus. BM_SETCHECK and
-// BM_GETCHECK set and report the latch; a click flips the latch and then
-// reaches the parent as BN_CLICKED. The state lives as long as the button.
+// BM_GETCHECK set and report the latch; a click (or BM_CLICK) flips the
+// latch and then reaches the parent as BN_CLICKED. The state lives as long as the button.
 void makeLifelineButton(HWND button, LifelineState& state);
 
 // The title artwork reports every button and move to `form`; it holds the

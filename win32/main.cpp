@@ -7,10 +7,15 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showMode)
 {
+    // Screen readers reach the controls' accessible objects through COM.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     try {
         TForm1Window Form1;
         Form1.show(showMode);
-        return Form1.run();
+        const int exitCode = Form1.run();
+        if (SUCCEEDED(com))
+            CoUninitialize();
+        return exitCode;
     } catch (const win32ui::WindowError& error) {
         MessageBoxW(nullptr, error.report().c_str(), win32ui::kApplicationTitle, MB_OK | MB_ICONERROR);
         return 1;
