@@ -4,13 +4,6 @@
 
 namespace authoring {
 
-namespace {
-
-char letter(std::size_t answer)
-{
-    return static_cast<char>('A' + answer);
-}
-
 // Windows-1251 text folded for comparison: lower case, "ё" as "е", and only
 // letters and digits kept.
 std::string folded(std::string_view text)
@@ -28,6 +21,13 @@ std::string folded(std::string_view text)
             key.push_back(static_cast<char>(c));
     }
     return key;
+}
+
+namespace {
+
+char letter(std::size_t answer)
+{
+    return static_cast<char>('A' + answer);
 }
 
 std::string questionCount(int n)

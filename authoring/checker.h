@@ -11,6 +11,10 @@
 
 namespace authoring {
 
+// Windows-1251 text folded for comparing questions and answers: letter case,
+// "ё" and everything but letters and digits aside.
+std::string folded(std::string_view text);
+
 // Empty texts, no correct answer or several, two answers alike. Questions
 // that are not complete were reported when read and are passed over.
 void checkQuestions(const std::vector<Question>& questions, Faults& faults);

@@ -64,17 +64,44 @@ int editMargin(const CharWidths& widths)
 
 }  // namespace
 
+const FontRequest& FitCheck::captionFont()
+{
+    return kCaptionFont;
+}
+
+const FontRequest& FitCheck::questionFont()
+{
+    return kQuestionFont;
+}
+
 FitCheck::FitCheck(const OpenTextMeasure& open)
 {
+    // One after the other, so that a missing font is named in this order.
     const auto captionFont = open(kCaptionFont);
     const auto questionFont = open(kQuestionFont);
-    captionWidths_ = widthsIn(*captionFont);
-    questionWidths_ = widthsIn(*questionFont);
+    *this = FitCheck(*captionFont, *questionFont);
+}
+
+FitCheck::FitCheck(const TextMeasure& captionFont, const TextMeasure& questionFont)
+{
+    captionWidths_ = widthsIn(captionFont);
+    questionWidths_ = widthsIn(questionFont);
     captionWidthLimit_ = kButtonWidth - 2 * kButtonSideMargin;
     questionWidthLimit_ = kAreaWidth - 2 * (kEditInset + editMargin(questionWidths_));
-    const int editLines = (kAreaHeight - 2 * kEditInset) / questionFont->lineHeight();
-    const int qtLines = (kAreaHeight - 2 * kQtInset) / (questionFont->lineHeight() + questionFont->lineGap());
+    const int editLines = (kAreaHeight - 2 * kEditInset) / questionFont.lineHeight();
+    const int qtLines = (kAreaHeight - 2 * kQtInset) / (questionFont.lineHeight() + questionFont.lineGap());
     questionLineLimit_ = std::min(editLines, qtLines);
+}
+
+int FitCheck::questionLines(std::string_view cp1251) const
+{
+    return wrappedLineCount(cp1251, questionWidths_, questionWidthLimit_);
+}
+
+int FitCheck::captionWidth(std::size_t answer, std::string_view cp1251) const
+{
+    const std::string caption = std::string(1, static_cast<char>('A' + answer)) + ": ";
+    return textWidth(caption, captionWidths_) + textWidth(cp1251, captionWidths_);
 }
 
 void FitCheck::check(const std::vector<Question>& questions, Faults& faults) const
@@ -82,13 +109,13 @@ void FitCheck::check(const std::vector<Question>& questions, Faults& faults) con
     for (const Question& q : questions) {
         if (!q.complete)
             continue;
-        const int lines = wrappedLineCount(q.text, questionWidths_, questionWidthLimit_);
+        const int lines = questionLines(q.text);
         if (lines > questionLineLimit_)
             faults.add(q.place, "the question takes " + std::to_string(lines) + " lines; the question area shows " +
                                     std::to_string(questionLineLimit_));
         for (std::size_t a = 0; a < kAnswerCount; ++a) {
             const std::string letter(1, static_cast<char>('A' + a));
-            const int width = textWidth(letter + ": " + q.answers[a], captionWidths_);
+            const int width = captionWidth(a, q.answers[a]);
             if (width > captionWidthLimit_)
                 faults.add(q.answerPlace(a), "answer " + letter + " \"" + utf8Of(q.answers[a]) + "\" is " +
                                                  std::to_string(width) + " px wide with its letter; an answer button shows " +

@@ -13,13 +13,24 @@ namespace authoring {
 
 class FitCheck {
 public:
-    // Opens the two fonts; raises FontNotFound.
+    // The fonts of the answer buttons and of the question area.
+    static const FontRequest& captionFont();
+    static const FontRequest& questionFont();
+
+    // Opens the two fonts, the caption's first; raises FontNotFound.
     explicit FitCheck(const OpenTextMeasure& open);
+    // Measures with the two fonts opened (the fonts may go afterwards).
+    FitCheck(const TextMeasure& captionFont, const TextMeasure& questionFont);
 
     // A caption wider than a button or a question with more lines than the
     // area shows is a fault of its line. Questions that are not complete
     // were reported when read and are passed over.
     void check(const std::vector<Question>& questions, Faults& faults) const;
+
+    // Lines the Windows-1251 question text takes in the question area.
+    int questionLines(std::string_view cp1251) const;
+    // Width in pixels of answer a's caption (0 to 3), its letter included.
+    int captionWidth(std::size_t answer, std::string_view cp1251) const;
 
     // What the controls hold, in pixels and lines.
     int captionWidthLimit() const { return captionWidthLimit_; }

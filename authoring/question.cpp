@@ -1,6 +1,6 @@
 #include "authoring/question.h"
 
-#include "runtime/cp1251.h"
+#include "authoring/code_page.h"
 
 namespace authoring {
 
@@ -33,17 +33,8 @@ const BankLayout* bankOfBlock(int block)
 std::string utf8Of(std::string_view cp1251)
 {
     std::string out;
-    std::size_t offset = 0;
-    while (offset < cp1251.size()) {
-        try {
-            out += rtl::cp1251ToUtf8(cp1251.substr(offset));
-            break;
-        } catch (const rtl::CodecError& e) {
-            out += rtl::cp1251ToUtf8(cp1251.substr(offset, e.offset()));
-            out += '?';
-            offset += e.offset() + 1;
-        }
-    }
+    out.reserve(cp1251.size() * 2);
+    codepage::appendUtf8(cp1251, out);
     return out;
 }
 

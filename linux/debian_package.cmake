@@ -14,7 +14,9 @@ question and take the points won so far. Three lifelines help once a game:
 50:50, the audience vote and a call to a friend.
 
 The menu entry starts the game in a folder of the player's own, with
-question banks the player may edit; the package also holds vornaks-bank,
+question banks the player may edit. The package also holds vornaks-editor,
+a question editor with a menu entry of its own, for a teacher preparing a
+class quiz or anyone playing with their own questions, and vornaks-bank,
 the tool that builds, decodes and checks question banks.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

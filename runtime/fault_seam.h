@@ -10,8 +10,9 @@
 namespace rtl::faults {
 
 // Close fails after the file has really been released, as a close that
-// reports a late write error does.
-enum class Call { Read, Write, Close };
+// reports a late write error does. Replace fails a replaceFile() onto the
+// name before anything changes.
+enum class Call { Read, Write, Close, Replace };
 
 // From now on every `call` on the file opened under exactly `name` fails
 // with `code`, an rtl::ioCode value as the game reports it, until disarm().

@@ -13,4 +13,10 @@ bool fileExists(const std::string& name);
 // cannot be removed. Raises nothing; on Windows GetLastError() tells why.
 bool deleteFile(const std::string& name);
 
+// Puts the complete file `from` in the place of `to` in one step, replacing
+// any file there: readers see the old file or the new one, never a part.
+// The new contents reach the disk before the rename, and the rename before
+// the call returns. Both names are in the same folder. Raises EInOutError.
+void replaceFile(const std::string& from, const std::string& to);
+
 }  // namespace rtl

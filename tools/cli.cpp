@@ -2,6 +2,7 @@
 
 #include "authoring/bank_file.h"
 #include "authoring/checker.h"
+#include "authoring/csv_questions.h"
 #include "authoring/fit_check.h"
 #include "authoring/input_files.h"
 #include "authoring/source_reader.h"
@@ -10,6 +11,7 @@
 #include "tools/system_text_measure.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -29,8 +31,12 @@ constexpr const char* kHelp = R"(Usage: vornaks-bank build SOURCE... [-o DIR]
        vornaks-bank check [--bank | --source] [--first-block N] FILE...
 
 Builds the question banks of the game, bank0.txt (blocks 1 to 5, questions 1
-to 5) and bank.txt (blocks 6 to 15), from readable sources; turns a bank back
-into a source; checks banks and sources.
+to 5) and bank.txt (blocks 6 to 15), from readable sources and CSV tables;
+turns a bank back into a source; checks banks and sources.
+
+A CSV table (named .csv) holds one question a row: block, question, answers
+A to D, the correct letter, subject, after a header row; comma or semicolon
+separated, UTF-8 or Windows-1251, as spreadsheets save it.
 
 Commands:
   build    check the sources together and write DIR/bank0.txt and
@@ -153,6 +159,28 @@ std::optional<std::vector<std::string>> readOrReport(const std::string& path, Fa
     }
 }
 
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+// A table of questions: named .csv, or rows of seven fields and more with
+// nothing of a source's form.
+bool isCsv(const std::string& file, const std::vector<std::string>& lines)
+{
+    std::string extension = std::filesystem::path(file).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".csv")
+        return true;
+    const bool sourceLike = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("[block") || l.starts_with("? ") || l.starts_with("\xEF\xBB\xBF[block");
+    });
+    return !sourceLike && detectKind(file, lines) == FileKind::Source && !lines.empty() && looksLikeCsv(lines.front());
+}
+
 int report(const Faults& faults, const char* consequence, std::ostream& err)
 {
     if (faults.empty())
@@ -175,6 +203,11 @@ int build(const Options& o, std::ostream& err)
         const auto lines = readOrReport(file, faults);
         if (!lines)
             continue;
+        if (isCsv(file, *lines)) {
+            auto records = csvRecords(file, joined(*lines), headers, faults);
+            std::move(records.begin(), records.end(), std::back_inserter(questions));
+            continue;
+        }
         if (detectKind(file, *lines) == FileKind::Bank) {
             faults.add(file, 0, "this is a bank, not a source; decode it into a source first");
             continue;

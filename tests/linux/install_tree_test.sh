@@ -2,7 +2,8 @@
 # `cmake --install` into a temporary DESTDIR (prefix /usr) and into a plain
 # prefix: the tree holds exactly the expected files with the right modes, the
 # menu entry and the AppStream metadata pass their validators, the entry's
-# icon is there at every size, and the launcher finds the shipped banks.
+# icon is there at every size, the editor has an entry of its own with the
+# game's icon, and the launcher finds the shipped banks.
 # Usage: install_tree_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -19,8 +20,10 @@ id=org.example.vornaks
 expected="\
 bin/vornaks 755
 bin/vornaks-bank 755
+bin/vornaks-editor 755
 bin/vornaks-launcher 755
 share/applications/$id.desktop 644
+share/applications/$id.editor.desktop 644
 share/doc/vornaks/changelog.gz 644
 share/doc/vornaks/copyright 644
 share/icons/hicolor/128x128/apps/$id.png 644
@@ -29,6 +32,7 @@ share/icons/hicolor/32x32/apps/$id.png 644
 share/icons/hicolor/48x48/apps/$id.png 644
 share/icons/hicolor/64x64/apps/$id.png 644
 share/man/man1/vornaks-bank.1.gz 644
+share/man/man1/vornaks-editor.1.gz 644
 share/man/man6/vornaks-launcher.6.gz 644
 share/man/man6/vornaks.6.gz 644
 share/metainfo/$id.metainfo.xml 644
@@ -43,6 +47,7 @@ check_tree() {
 $(diff <(echo "$expected") <(echo "$found") || true)"
 
   desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+  desktop-file-validate "$prefix/share/applications/$id.editor.desktop" || fail "desktop-file-validate of the editor's entry"
   appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
   # The metadata with the entry and the icons it names, as a software centre reads them.
   appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
@@ -53,12 +58,18 @@ $(diff <(echo "$expected") <(echo "$found") || true)"
   grep -qx 'Categories=Game;.*' "$entry" || fail "the entry is not in the Game category"
   grep -q '^Name\[ru\]=\|^Name=Ворнакс$' "$entry" || fail "the entry has no Russian name"
   grep -q '^Comment\[ru\]=' "$entry" || fail "the entry has no Russian comment"
+  # The editor's own entry, with the game's icon.
+  local editor_entry=$prefix/share/applications/$id.editor.desktop
+  [ "$(sed -n 's/^Name=//p' "$editor_entry")" = "Редактор вопросов «Ворнакс»" ] || fail "the editor's entry has another name"
+  [ "$(sed -n 's/^Icon=//p' "$editor_entry")" = "$id" ] || fail "the editor's entry does not show the game's icon"
+  [ "$(sed -n 's/^Exec=//p' "$editor_entry" | cut -d' ' -f1)" = vornaks-editor ] || fail "the editor's entry does not start the editor"
+  [ -x "$prefix/bin/$(sed -n 's/^TryExec=//p' "$editor_entry")" ] || fail "the editor's entry looks for a program that is not installed"
   local size
   for size in 32 48 64 128 256; do
     file "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size," ||
       fail "the ${size}x$size icon is not a PNG of that size"
   done
-  for doc in share/man/man1/vornaks-bank.1.gz share/man/man6/vornaks.6.gz share/man/man6/vornaks-launcher.6.gz \
+  for doc in share/man/man1/vornaks-bank.1.gz share/man/man1/vornaks-editor.1.gz share/man/man6/vornaks.6.gz share/man/man6/vornaks-launcher.6.gz \
              share/doc/vornaks/changelog.gz; do
     gzip -t "$prefix/$doc" || fail "$doc is not a sound gzip file"
   done

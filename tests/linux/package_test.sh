@@ -34,8 +34,10 @@ id=org.example.vornaks
 expected="\
 ./usr/games/vornaks root/root -rwxr-xr-x
 ./usr/games/vornaks-bank root/root -rwxr-xr-x
+./usr/games/vornaks-editor root/root -rwxr-xr-x
 ./usr/games/vornaks-launcher root/root -rwxr-xr-x
 ./usr/share/applications/$id.desktop root/root -rw-r--r--
+./usr/share/applications/$id.editor.desktop root/root -rw-r--r--
 ./usr/share/doc/vornaks/changelog.gz root/root -rw-r--r--
 ./usr/share/doc/vornaks/copyright root/root -rw-r--r--
 ./usr/share/icons/hicolor/128x128/apps/$id.png root/root -rw-r--r--
@@ -44,6 +46,7 @@ expected="\
 ./usr/share/icons/hicolor/48x48/apps/$id.png root/root -rw-r--r--
 ./usr/share/icons/hicolor/64x64/apps/$id.png root/root -rw-r--r--
 ./usr/share/man/man1/vornaks-bank.1.gz root/root -rw-r--r--
+./usr/share/man/man1/vornaks-editor.1.gz root/root -rw-r--r--
 ./usr/share/man/man6/vornaks-launcher.6.gz root/root -rw-r--r--
 ./usr/share/man/man6/vornaks.6.gz root/root -rw-r--r--
 ./usr/share/metainfo/$id.metainfo.xml root/root -rw-r--r--
@@ -59,7 +62,7 @@ dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && ($2 != "root/root" || $1 != "drwxr-xr-x")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work"
-for program in vornaks vornaks-bank; do
+for program in vornaks vornaks-editor vornaks-bank; do
   file "$work/usr/games/$program" | grep -q ', stripped' || fail "$program is not stripped"
 done
 report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v '^running with root privileges' || true)
