@@ -10,6 +10,7 @@
 #include "runtime/in_out_error.h"
 #include "runtime/os_file.h"
 #include "runtime/text_file.h"
+#include "runtime/whole_file.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -79,15 +80,7 @@ void replaceWithBytes(const std::string& path, std::string_view bytes)
 {
     const std::string partial = path + ".partial";
     try {
-        const rtl::os::FileHandle file = rtl::os::openFile(partial, rtl::os::Access::Write);
-        try {
-            rtl::os::writeFile(file, bytes.data(), bytes.size());
-        } catch (...) {
-            rtl::os::closeFile(file);
-            throw;
-        }
-        if (const int code = rtl::os::closeFile(file))
-            throw rtl::EInOutError(code);
+        rtl::writeWholeFile(partial, bytes);
         rtl::replaceFile(partial, path);
     } catch (...) {
         rtl::deleteFile(partial);

@@ -9,7 +9,7 @@
 #include "authoring/source_writer.h"
 #include "runtime/file_system_path.h"
 #include "runtime/in_out_error.h"
-#include "runtime/os_file.h"
+#include "runtime/whole_file.h"
 #include "tools/system_text_measure.h"
 
 #include <algorithm>
@@ -49,20 +49,6 @@ std::string inFolder(const std::string& folder, const char* name)
         return std::string(".") + separator + name;
     const char last = folder.back();
     return last == '/' || last == separator ? folder + name : folder + separator + name;
-}
-
-// Writes the whole file, naming it in UTF-8. Raises rtl::EInOutError.
-void writeFileBytes(const std::string& path, const std::string& bytes)
-{
-    const rtl::os::FileHandle file = rtl::os::openFile(path, rtl::os::Access::Write);
-    try {
-        rtl::os::writeFile(file, bytes.data(), bytes.size());
-    } catch (...) {
-        rtl::os::closeFile(file);
-        throw;
-    }
-    if (const int code = rtl::os::closeFile(file))
-        throw rtl::EInOutError(code);
 }
 
 class Tool {
@@ -300,7 +286,7 @@ int Tool::decode(const Options& o)
     std::ostringstream source;
     writeSource(source, questions);
     try {
-        writeFileBytes(*o.output, source.str());
+        rtl::writeWholeFile(*o.output, source.str());
     } catch (const rtl::EInOutError& e) {
         err_ << kProgram << t_(": cannot write ", ": не удаётся записать ") << *o.output << ": "
              << ioReasonText(e.code(), t_.language()) << '\n';
