@@ -45,8 +45,7 @@ struct FindForm {
 BOOL CALLBACK findForm(HWND hwnd, LPARAM data)
 {
     auto& find = *reinterpret_cast<FindForm*>(data);
-    if (GetWindowThreadProcessId(hwnd, nullptr) == find.thread && className(hwnd) == find.windowClass &&
-        IsWindowVisible(hwnd)) {
+    if (GetWindowThreadProcessId(hwnd, nullptr) == find.thread && className(hwnd) == find.windowClass) {
         find.found = hwnd;
         return FALSE;
     }
