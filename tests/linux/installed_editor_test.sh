@@ -22,15 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-case $mode in
-  --build)
-    cmake --install "$source" --prefix "$work/prefix" >/dev/null
-    prefix=$work/prefix ;;
-  --deb)
-    dpkg-deb -x "$source" "$work/root"
-    prefix=$work/root/usr ;;
-  *) echo "usage: installed_editor_test.sh --build BUILD_DIR|--deb PACKAGE" >&2; exit 2 ;;
-esac
+. "$(dirname "$0")/installed_prefix.sh"
+installed_prefix "$mode" "$source" "$work" ||
+  { echo "usage: installed_editor_test.sh --build BUILD_DIR|--deb PACKAGE" >&2; exit 2; }
 command -v xdotool >/dev/null || fail "xdotool is not installed (scripts/install-deps test installs it)"
 . "$(dirname "$0")/../support/virtual_display.sh"
 start_virtual_display 1280x1024 "$work/xvfb.log" || exit 77

@@ -25,15 +25,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-case $mode in
-  --build)
-    cmake --install "$source" --prefix "$work/prefix" >/dev/null
-    prefix=$work/prefix ;;
-  --deb)
-    dpkg-deb -x "$source" "$work/root"
-    prefix=$work/root/usr ;;
-  *) echo "usage: installed_game_test.sh --build BUILD_DIR|--deb PACKAGE SCREEN_PIXEL" >&2; exit 2 ;;
-esac
+. "$(dirname "$0")/installed_prefix.sh"
+installed_prefix "$mode" "$source" "$work" ||
+  { echo "usage: installed_game_test.sh --build BUILD_DIR|--deb PACKAGE SCREEN_PIXEL" >&2; exit 2; }
 for tool in xdotool; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps test installs it)"
 done
