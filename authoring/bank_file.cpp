@@ -1,5 +1,7 @@
 #include "authoring/bank_file.h"
 
+#include "authoring/format_fault_texts.h"
+
 #include "game/question_codec.h"
 #include "runtime/cp1251.h"
 #include "runtime/file_system_path.h"
@@ -13,33 +15,25 @@ namespace authoring {
 
 namespace {
 
-std::string blocksOf(long long count, const BankLayout& layout, long long size)
-{
-    return std::to_string(count) + " lines do not make " + std::to_string(layout.blockCount) +
-           " blocks of equal size (the game cuts blocks of " + std::to_string(size) + ")";
-}
-
 // The game cuts count / blocks lines per block, rounded half to even; any
 // other count leaves lines that are never drawn or a block that runs past
 // the end, whose draw may come back empty.
 void checkLayout(const std::string& file, long long count, const BankLayout& layout, long long size, Faults& faults)
 {
+    const Language language = faults.language();
     const long long covered = size * layout.blockCount;
     if (count == 0)
-        faults.add(file, 0, "the bank is empty");
+        faults.add(file, 0, formatFaultText(FormatFault::EmptyBank, language));
     else if (size == 0)
-        faults.add(file, 0, blocksOf(count, layout, size) + ": every block is empty");
+        faults.add(file, 0, everyBlockEmptyText(count, layout, size, language));
     else if (count == covered + 1)
-        faults.add(file, static_cast<int>(count), "this line is never drawn: " + blocksOf(count, layout, size));
+        faults.add(file, static_cast<int>(count), lineNeverDrawnText(count, layout, size, language));
     else if (count > covered)
-        faults.add(file, static_cast<int>(covered + 1),
-                   "lines " + std::to_string(covered + 1) + " to " + std::to_string(count) +
-                       " are never drawn: " + blocksOf(count, layout, size));
+        faults.add(file, static_cast<int>(covered + 1), linesNeverDrawnText(covered + 1, count, layout, size, language));
     else if (count < covered) {
         const long long shortBlock = count / size;
         faults.add(file, static_cast<int>(shortBlock * size + 1),
-                   "block " + std::to_string(layout.firstBlock + shortBlock) +
-                       " runs past the end of the bank: " + blocksOf(count, layout, size));
+                   blockPastEndText(layout.firstBlock + shortBlock, count, layout, size, language));
     }
 }
 
@@ -49,9 +43,8 @@ void checkStoredBytes(const Place& place, std::string_view stored, Faults& fault
     if (bad == stored.end())
         return;
     const auto more = std::count_if(bad + 1, stored.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
-    faults.add(place, "column " + std::to_string(bad - stored.begin() + 1) + ": byte " +
-                          std::to_string(static_cast<unsigned char>(*bad)) + " outside 32 to 255" +
-                          (more > 0 ? " (and " + std::to_string(more) + " more)" : ""));
+    faults.add(place, columnPrefix(bad - stored.begin() + 1, faults.language()) +
+                          storedByteText(static_cast<unsigned char>(*bad), more, faults.language()));
 }
 
 void checkCharacters(const Place& place, std::string_view plain, Faults& faults)
@@ -63,9 +56,8 @@ void checkCharacters(const Place& place, std::string_view plain, Faults& faults)
             return;
         } catch (const rtl::CodecError& e) {
             const std::size_t bad = offset + e.offset();
-            faults.add(place, "column " + std::to_string(bad + 1) + ": byte " +
-                                  std::to_string(static_cast<unsigned char>(plain[bad])) +
-                                  " is no Windows-1251 character");
+            faults.add(place, columnPrefix(static_cast<long long>(bad) + 1, faults.language()) +
+                                  notWindows1251ByteText(static_cast<unsigned char>(plain[bad]), faults.language()));
             offset = bad + 1;
         }
     }
@@ -79,7 +71,7 @@ Question parseLine(const Place& place, int block, std::string_view stored, Fault
     checkStoredBytes(place, stored, faults);
     game::decodeInto(stored, q.plainLine);
     if (q.plainLine.empty()) {
-        faults.add(place, "empty line");
+        faults.add(place, formatFaultText(FormatFault::EmptyLine, faults.language()));
         q.complete = false;
         return q;
     }
@@ -88,12 +80,12 @@ Question parseLine(const Place& place, int block, std::string_view stored, Fault
     game::QuestionFields fields;
     const int closed = game::splitInto(q.plainLine, fields);
     if (closed != game::kFieldCount) {
-        faults.add(place, std::to_string(closed) + (closed == 1 ? " field" : " fields") + " closed by \"*\" instead of six");
+        faults.add(place, fieldCountText(closed, faults.language()));
         q.complete = false;
         return q;
     }
     if (!q.plainLine.ends_with(game::kFieldEnd))
-        faults.add(place, "text after the sixth field");
+        faults.add(place, formatFaultText(FormatFault::TextAfterSixthField, faults.language()));
     q.text = std::move(fields[1]);
     q.note = std::move(fields[2]);
     for (std::size_t a = 0; a < kAnswerCount; ++a) {

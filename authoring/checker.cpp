@@ -1,5 +1,8 @@
 #include "authoring/checker.h"
 
+#include "authoring/fault_texts.h"
+#include "authoring/format_fault_texts.h"
+
 #include <map>
 
 namespace authoring {
@@ -30,35 +33,31 @@ char letter(std::size_t answer)
     return static_cast<char>('A' + answer);
 }
 
-std::string questionCount(int n)
+std::string placeName(const Place& place, const Place& from, Language language)
 {
-    return std::to_string(n) + (n == 1 ? " question" : " questions");
-}
-
-std::string placeName(const Place& place, const Place& from)
-{
-    return place.file == from.file ? "line " + std::to_string(place.line)
-                                   : place.file + ":" + std::to_string(place.line);
+    return place.file == from.file ? lineText(place.line, language) : place.file + ":" + std::to_string(place.line);
 }
 
 void checkOne(const Question& q, Faults& faults)
 {
+    const Language language = faults.language();
     if (q.text.empty())
-        faults.add(q.place, "the question is empty");
+        faults.add(q.place, emptyQuestionText(language));
     std::string marked;
     for (std::size_t a = 0; a < kAnswerCount; ++a) {
+        const int answer = static_cast<int>(a);
         if (q.answers[a].empty())
-            faults.add(q.place, std::string("answer ") + letter(a) + " is empty");
+            faults.add(q.place, emptyAnswerText(answer, language));
         if (q.marked[a])
             marked += marked.empty() ? std::string(1, letter(a)) : std::string(", ") + letter(a);
         for (std::size_t b = 0; b < a; ++b)
             if (!q.answers[a].empty() && folded(q.answers[a]) == folded(q.answers[b]))
-                faults.add(q.place, std::string("answers ") + letter(b) + " and " + letter(a) + " are the same");
+                faults.add(q.place, sameAnswersText(answer, static_cast<int>(b), language));
     }
     if (marked.empty())
-        faults.add(q.place, "no answer is marked correct");
+        faults.add(q.place, noCorrectText(language));
     else if (marked.size() > 1)
-        faults.add(q.place, "answers " + marked + " are all marked correct; exactly one must be");
+        faults.add(q.place, severalCorrectText(marked, language));
 }
 
 }  // namespace
@@ -94,23 +93,22 @@ void checkBlocks(const std::vector<Question>& questions, const std::vector<Block
             if (usual == 0 || blocks >= sizes[usual])
                 usual = size;
 
-        std::string missing;
+        std::vector<int> missing, sizeList;
+        for (int b = bank.firstBlock; b <= bank.lastBlock(); ++b)
+            sizeList.push_back(counts.contains(b) ? counts[b] : 0);
         for (int b = bank.firstBlock; b <= bank.lastBlock(); ++b) {
-            const std::string name = "block " + std::to_string(b);
             if (!counts.contains(b)) {
-                missing += (missing.empty() ? "" : ", ") + std::to_string(b);
+                missing.push_back(b);
                 continue;
             }
             const Place& place = firstHeader[b];
             if (counts[b] == 0)
-                faults.add(place, name + " holds no questions");
+                faults.add(place, emptyBlockText(b, faults.language()));
             else if (counts[b] != usual)
-                faults.add(place, name + " holds " + questionCount(counts[b]) + ", the other blocks of " + bank.fileName +
-                                      " " + std::to_string(usual) + ": the game cuts a bank into blocks of equal size");
+                faults.add(place, unequalBlocksText(b, counts[b], usual, sizeList, faults.language()));
         }
         if (everyBlock && !missing.empty())
-            faults.add(setName, 0, "no source holds block " + missing + "; " + bank.fileName + " is made of blocks " +
-                                       std::to_string(bank.firstBlock) + " to " + std::to_string(bank.lastBlock()));
+            faults.add(setName, 0, missingBlocksText(missing, bank, faults.language()));
     }
 }
 
@@ -123,7 +121,7 @@ void checkRepeats(const std::vector<Question>& questions, Faults& faults)
             continue;
         const auto [first, fresh] = seen.try_emplace(key, q.place);
         if (!fresh)
-            faults.add(q.place, "the same question as " + placeName(first->second, q.place));
+            faults.add(q.place, repeatedText(placeName(first->second, q.place, faults.language()), faults.language()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "authoring/csv_questions.h"
 
 #include "authoring/fault_texts.h"
+#include "authoring/format_fault_texts.h"
 
 #include "authoring/csv.h"
 
@@ -62,7 +63,7 @@ std::vector<CsvQuestion> readCsvQuestions(const std::string& file, std::string_v
     const std::string text = csvTextToUtf8(bytes);
     const CsvTable table = parseCsv(text, detectSeparator(text));
     if (table.unclosedQuoteLine != 0)
-        faults.add(file, table.unclosedQuoteLine, "a quoted field is not closed: the rest of the file was read into it");
+        faults.add(file, table.unclosedQuoteLine, formatFaultText(FormatFault::UnclosedQuote, faults.language()));
     std::vector<CsvQuestion> questions;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const CsvRow& row = table.rows[r];
@@ -76,11 +77,11 @@ std::vector<CsvQuestion> readCsvQuestions(const std::string& file, std::string_v
             for (std::size_t f = kColumns; f < fields.size(); ++f)
                 extra = extra || !trimmed(fields[f]).empty();
             if (extra)
-                faults.add(file, row.line, "more than eight columns; the ones past the subject were left out");
+                faults.add(file, row.line, formatFaultText(FormatFault::ExtraColumns, faults.language()));
         }
         fields.resize(std::max<std::size_t>(fields.size(), kColumns));
         if (block == 0) {
-            faults.add(file, row.line, "the first column gives the block, 1 to 15, not \"" + fields.front() + "\"; the row was left out");
+            faults.add(file, row.line, csvBlockText(fields.front(), faults.language()));
             continue;
         }
         CsvQuestion q;
@@ -92,7 +93,7 @@ std::vector<CsvQuestion> readCsvQuestions(const std::string& file, std::string_v
             q.question.answers[a] = fields[kAnswerA + a];
         const int correct = correctNumber(fields[kCorrect]);
         if (correct < 0)
-            faults.add(file, row.line, "the correct answer is given as A, B, C or D (or 1 to 4), not \"" + fields[kCorrect] + "\"");
+            faults.add(file, row.line, csvCorrectText(fields[kCorrect], faults.language()));
         q.question.correct = std::max(correct, 0);
         questions.push_back(std::move(q));
     }
@@ -101,19 +102,18 @@ std::vector<CsvQuestion> readCsvQuestions(const std::string& file, std::string_v
 
 namespace {
 
-const char* const kColumnNames[] = {"question", "answer A", "answer B", "answer C", "answer D"};
-
-std::string recordText(const std::string& file, int line, const char* column, const std::string& utf8, Faults& faults)
+// The text of a cell as a record's field, each fault named with its column:
+// "answer B: ...".
+std::string recordText(const std::string& file, int line, Field column, const std::string& utf8, Faults& faults)
 {
-    const std::string where = std::string(column) + ": ";
+    const std::string where = fieldName(column, faults.language()) + ": ";
     for (const char c : utf8)
         if (static_cast<unsigned char>(c) < 32) {
-            faults.add(file, line, where + (c == '\n' ? std::string("a line break") : "control character " + std::to_string(c)) +
-                                       "; a bank line holds one line of codes 32 to 255");
+            faults.add(file, line, where + controlCharacterText(std::string(1, c), faults.language()));
             break;
         }
     if (utf8.find(game::kFieldEnd) != std::string::npos)
-        faults.add(file, line, where + "\"*\" would end the field early");
+        faults.add(file, line, where + starText(faults.language()));
     try {
         return rtl::utf8ToCp1251(utf8);
     } catch (const rtl::CodecError& e) {
@@ -121,8 +121,7 @@ std::string recordText(const std::string& file, int line, const char* column, co
         while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
             ++end;
         const std::string character = utf8.substr(e.offset(), end - e.offset());
-        faults.add(file, line, where + "\"" + character + "\" has no Windows-1251 form" +
-                                   characterMend(character, Language::English));
+        faults.add(file, line, where + badCharacterText(character, faults.language()));
         return cp1251Of(utf8);
     }
 }
@@ -137,12 +136,12 @@ std::vector<Question> csvRecords(const std::string& file, std::string_view bytes
         Question q;
         q.place = Place{file, row.line};
         q.block = row.block;
-        q.text = recordText(file, row.line, kColumnNames[0], row.question.question, faults);
-        q.note = recordText(file, row.line, "subject", row.question.subject, faults);
+        q.text = recordText(file, row.line, Field::Question, row.question.question, faults);
+        q.note = recordText(file, row.line, Field::Subject, row.question.subject, faults);
         for (std::size_t a = 0; a < kAnswerCount; ++a) {
-            q.answers[a] = recordText(file, row.line, kColumnNames[a + 1], row.question.answers[a], faults);
+            q.answers[a] = recordText(file, row.line, answerField(static_cast<int>(a)), row.question.answers[a], faults);
             if (q.answers[a].starts_with(game::kCorrectMark))
-                faults.add(file, row.line, "an answer must not start with \"#\": a bank marks the correct answer with it");
+                faults.add(file, row.line, hashAnswerText(faults.language()));
             q.marked[a] = row.question.correct == static_cast<int>(a) + 1;
         }
         const bool known = std::any_of(headers.begin(), headers.end(), [&](const BlockHeader& h) { return h.block == q.block; });

@@ -18,15 +18,6 @@ std::string letter(int answer)
     return std::string(1, static_cast<char>('A' + answer));
 }
 
-// The Russian noun form for the number: 1 вопрос, 2 вопроса, 5 вопросов.
-const char* russianPlural(int n, const char* one, const char* few, const char* many)
-{
-    const int tens = n % 100, units = n % 10;
-    if (tens >= 11 && tens <= 14)
-        return many;
-    return units == 1 ? one : units >= 2 && units <= 4 ? few : many;
-}
-
 std::string questionsText(int n, Language language)
 {
     return std::to_string(n) + ' ' +
@@ -101,16 +92,6 @@ std::string widthMend(int amount, int limit, Language language)
 
 namespace {
 
-std::string countsText(const SetFault& f, Language language)
-{
-    const BankLayout* bank = bankOfBlock(f.block);
-    std::string list;
-    for (std::size_t i = 0; i < f.counts.size(); ++i)
-        list += (i == 0 ? "" : ", ") + std::to_string(f.counts[i]);
-    const std::string first = std::to_string(bank->firstBlock), last = std::to_string(bank->lastBlock());
-    return ru(language) ? "блоки " + first + "–" + last + ": " + list : "blocks " + first + " to " + last + ": " + list;
-}
-
 std::string questionPlace(QuestionId id, const QuestionSet& set, Language language)
 {
     const auto where = set.positionOf(id);
@@ -165,61 +146,155 @@ std::string faultPlaceText(const SetFault& fault, const QuestionSet& set, Langua
            std::to_string(where->index + 1) + ", " + field;
 }
 
+std::string badCharacterText(const std::string& character, Language language)
+{
+    return (ru(language) ? "символа " + characterName(character, language) +
+                               " нет в кодировке Windows-1251, в которой игра хранит вопросы"
+                         : characterName(character, language) + " has no Windows-1251 form") +
+           characterMend(character, language);
+}
+
+std::string controlCharacterText(const std::string& character, Language language)
+{
+    // A line break or a tab stands between words; any other control
+    // character is invisible and can only go.
+    const bool space = character == "\n" || character == "\r" || character == "\t";
+    if (ru(language))
+        return characterName(character, language) + ": такого знака не может быть в строке банка; " +
+               (space ? "замените его пробелом" : "удалите его");
+    return characterName(character, language) + ", which a bank line cannot hold; " +
+           (space ? "put a space instead" : "delete it");
+}
+
+std::string starText(Language language)
+{
+    return ru(language) ? "знак «*» недопустим: в банке он разделяет поля" : "\"*\" would end the field early";
+}
+
+std::string hashAnswerText(Language language)
+{
+    return ru(language) ? "ответ не может начинаться с «#»: так банк отмечает верный ответ"
+                        : "an answer must not start with \"#\": a bank marks the correct answer with it";
+}
+
+std::string emptyQuestionText(Language language)
+{
+    return ru(language) ? "текст вопроса пуст" : "the question is empty";
+}
+
+std::string emptyAnswerText(int answer, Language language)
+{
+    return ru(language) ? "ответ " + letter(answer) + " пуст" : "answer " + letter(answer) + " is empty";
+}
+
+std::string sameAnswersText(int answer, int earlier, Language language)
+{
+    return ru(language) ? "ответ " + letter(answer) + " совпадает с ответом " + letter(earlier)
+                        : "answers " + letter(earlier) + " and " + letter(answer) + " are the same";
+}
+
+std::string noCorrectText(Language language)
+{
+    return ru(language) ? "не указан верный ответ" : "no answer is marked correct";
+}
+
+std::string severalCorrectText(const std::string& letters, Language language)
+{
+    return ru(language) ? "верными отмечены ответы " + letters + ", а верный ответ должен быть один"
+                        : "answers " + letters + " are all marked correct; exactly one must be";
+}
+
+std::string severalCorrectKeptText(Language language)
+{
+    return ru(language) ? "верными отмечены несколько ответов; оставлен первый из них"
+                        : "several answers are marked correct; the first of them was kept";
+}
+
+std::string emptyBlockText(int block, Language language)
+{
+    const std::string b = std::to_string(block);
+    return ru(language) ? "в блоке " + b + " нет вопросов, а игра берёт из него вопрос " + b
+                        : "block " + b + " holds no questions; question " + b + " of a game is drawn from it";
+}
+
+std::string unequalBlocksText(int block, int amount, int usual, const std::vector<int>& counts, Language language)
+{
+    const BankLayout* bank = bankOfBlock(block);
+    std::string sizes;
+    if (!counts.empty()) {
+        std::string list;
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            list += (i == 0 ? "" : ", ") + std::to_string(counts[i]);
+        const std::string first = std::to_string(bank->firstBlock), last = std::to_string(bank->lastBlock());
+        sizes = ru(language) ? " (блоки " + first + "–" + last + ": " + list + ")"
+                             : " (blocks " + first + " to " + last + ": " + list + ")";
+    }
+    return ru(language) ? "в блоке " + std::to_string(block) + " — " + questionsText(amount, language) +
+                              ", а в других блоках " + bank->fileName + " — по " + std::to_string(usual) + sizes +
+                              ": игра делит банк на равные блоки, поэтому во всех его блоках вопросов должно быть поровну"
+                        : "block " + std::to_string(block) + " holds " + questionsText(amount, language) +
+                              ", the other blocks of " + bank->fileName + " " + std::to_string(usual) + sizes +
+                              ": the game cuts a bank into blocks of equal size";
+}
+
+std::string repeatedText(const std::string& other, Language language)
+{
+    return ru(language) ? "такой же вопрос уже есть: " + other : "the same question as " + other;
+}
+
+std::string questionTooLongText(int lines, int limit, Language language)
+{
+    return ru(language) ? "вопрос занимает " + std::to_string(lines) + " " +
+                              russianPlural(lines, "строку", "строки", "строк") + ", а в окне игры видно " +
+                              std::to_string(limit) + ": конец не будет виден"
+                        : "the question takes " + std::to_string(lines) + " lines; the question area shows " +
+                              std::to_string(limit);
+}
+
+std::string answerTooWideText(int answer, const std::string& shown, int width, int limit, Language language)
+{
+    const std::string quoted = shown.empty() ? "" : ru(language) ? " «" + shown + "»" : " \"" + shown + "\"";
+    return ru(language) ? "ответ " + letter(answer) + quoted + " с буквой занимает " + std::to_string(width) +
+                              " пикс., а на кнопке помещается " + std::to_string(limit) + ": конец будет обрезан" +
+                              widthMend(width, limit, language)
+                        : "answer " + letter(answer) + quoted + " is " + std::to_string(width) +
+                              " px wide with its letter; an answer button shows " + std::to_string(limit) +
+                              widthMend(width, limit, language);
+}
+
 std::string faultText(const SetFault& f, const QuestionSet& set, Language language)
 {
-    const bool r = ru(language);
     switch (f.kind) {
     case FaultKind::BadCharacter:
-        return r ? "символа " + characterName(f.character, language) +
-                       " нет в кодировке Windows-1251, в которой игра хранит вопросы" +
-                       characterMend(f.character, language)
-                 : characterName(f.character, language) + " is not a Windows-1251 character, which the banks hold" +
-                       characterMend(f.character, language);
+        return badCharacterText(f.character, language);
     case FaultKind::ControlCharacter:
-        return r ? characterName(f.character, language) + ": строка банка вмещает текст только в одну строку"
-                 : characterName(f.character, language) + ", which a bank line cannot hold";
+        return controlCharacterText(f.character, language);
     case FaultKind::Star:
-        return r ? "знак «*» недопустим: в банке он разделяет поля" : "\"*\" would end the field early in a bank";
+        return starText(language);
     case FaultKind::HashAnswer:
-        return r ? "ответ не может начинаться с «#»: так банк отмечает верный ответ"
-                 : "an answer must not start with \"#\": a bank marks the correct answer with it";
+        return hashAnswerText(language);
     case FaultKind::EmptyQuestion:
-        return r ? "текст вопроса пуст" : "the question is empty";
+        return emptyQuestionText(language);
     case FaultKind::EmptyAnswer:
-        return r ? "ответ пуст" : "answer " + letter(answerOf(f.field)) + " is empty";
+        return emptyAnswerText(answerOf(f.field), language);
     case FaultKind::SameAnswers:
-        return r ? "ответ " + letter(answerOf(f.field)) + " совпадает с ответом " + letter(f.otherAnswer)
-                 : "answers " + letter(f.otherAnswer) + " and " + letter(answerOf(f.field)) + " are the same";
+        return sameAnswersText(answerOf(f.field), f.otherAnswer, language);
     case FaultKind::NoCorrect:
-        return r ? "не выбран верный ответ" : "no answer is marked correct";
+        return noCorrectText(language);
     case FaultKind::EmptyBlock:
-        return r ? "в блоке нет вопросов: игра берёт вопрос " + std::to_string(f.block) + " из этого блока"
-                 : "block " + std::to_string(f.block) + " holds no questions; question " + std::to_string(f.block) +
-                       " of a game is drawn from it";
-    case FaultKind::UnequalBlocks: {
-        const BankLayout* bank = bankOfBlock(f.block);
-        return r ? "в блоке " + questionsText(f.amount, language) + ", а в других блоках " + bank->fileName +
-                       " — по " + std::to_string(f.limit) + " (" + countsText(f, language) +
-                       "): игра делит банк на равные блоки, поэтому во всех его блоках вопросов должно быть поровну"
-                 : "block " + std::to_string(f.block) + " holds " + questionsText(f.amount, language) +
-                       ", the other blocks of " + bank->fileName + " " + std::to_string(f.limit) + " (" +
-                       countsText(f, language) + "): the game cuts a bank into blocks of equal size";
-    }
+        return emptyBlockText(f.block, language);
+    case FaultKind::UnequalBlocks:
+        return unequalBlocksText(f.block, f.amount, f.limit, f.counts, language);
     case FaultKind::Repeated:
-        return r ? "тот же вопрос, что " + questionPlace(f.otherQuestion, set, language)
-                 : "the same question as " + questionPlace(f.otherQuestion, set, language);
+        return repeatedText(questionPlace(f.otherQuestion, set, language), language);
     case FaultKind::QuestionTooLong:
-        return r ? "вопрос занимает " + std::to_string(f.amount) + " " +
-                       russianPlural(f.amount, "строку", "строки", "строк") + ", а в окне игры видно " +
-                       std::to_string(f.limit) + ": конец не будет виден"
-                 : "the question takes " + std::to_string(f.amount) + " lines; the question area shows " +
-                       std::to_string(f.limit);
+        return questionTooLongText(f.amount, f.limit, language);
     case FaultKind::AnswerTooLong:
-        return r ? "ответ с буквой занимает " + std::to_string(f.amount) + " пикс., а на кнопке помещается " +
-                       std::to_string(f.limit) + ": конец будет обрезан" + widthMend(f.amount, f.limit, language)
-                 : "answer " + letter(answerOf(f.field)) + " is " + std::to_string(f.amount) +
-                       " px wide with its letter; an answer button shows " + std::to_string(f.limit) +
-                       widthMend(f.amount, f.limit, language);
+    {
+        const SetQuestion* q = set.find(f.question);
+        return answerTooWideText(answerOf(f.field), q ? q->answers[answerOf(f.field)] : "", f.amount, f.limit,
+                                 language);
+    }
     }
     return {};
 }

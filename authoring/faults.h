@@ -1,7 +1,9 @@
 #pragma once
 // The faults found in question files, collected so that every one of them
-// is reported, each with its file and line, in the manner of a compiler.
+// is reported, each with its file and line, in the manner of a compiler,
+// in the language of the person who reads them.
 
+#include "authoring/language.h"
 #include "authoring/question.h"
 
 #include <ostream>
@@ -17,6 +19,10 @@ struct Fault {
 
 class Faults {
 public:
+    // The readers and checks that add faults write them in `language`.
+    explicit Faults(Language language = Language::English) : language_(language) {}
+    Language language() const { return language_; }
+
     void add(const Place& place, std::string message);
     void add(const std::string& file, int line, std::string message) { add(Place{file, line}, std::move(message)); }
 
@@ -29,6 +35,7 @@ public:
     void print(std::ostream& out) const;
 
 private:
+    Language language_;
     std::vector<Fault> list_;
 };
 

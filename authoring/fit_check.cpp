@@ -113,16 +113,12 @@ void FitCheck::check(const std::vector<Question>& questions, Faults& faults) con
             continue;
         const int lines = questionLines(q.text);
         if (lines > questionLineLimit_)
-            faults.add(q.place, "the question takes " + std::to_string(lines) + " lines; the question area shows " +
-                                    std::to_string(questionLineLimit_));
+            faults.add(q.place, questionTooLongText(lines, questionLineLimit_, faults.language()));
         for (std::size_t a = 0; a < kAnswerCount; ++a) {
-            const std::string letter(1, static_cast<char>('A' + a));
             const int width = captionWidth(a, q.answers[a]);
             if (width > captionWidthLimit_)
-                faults.add(q.answerPlace(a), "answer " + letter + " \"" + utf8Of(q.answers[a]) + "\" is " +
-                                                 std::to_string(width) + " px wide with its letter; an answer button shows " +
-                                                 std::to_string(captionWidthLimit_) +
-                                                 widthMend(width, captionWidthLimit_, Language::English));
+                faults.add(q.answerPlace(a), answerTooWideText(static_cast<int>(a), utf8Of(q.answers[a]), width,
+                                                               captionWidthLimit_, faults.language()));
         }
     }
 }

@@ -109,7 +109,7 @@ SetQuestion fromRecord(const Question& q)
 void noteSeveralMarked(const Question& q, Faults& notes)
 {
     if (q.complete && std::count(q.marked.begin(), q.marked.end(), true) > 1)
-        notes.add(q.place, "several answers are marked correct; the first of them was kept");
+        notes.add(q.place, severalCorrectKeptText(notes.language()));
 }
 
 void loadBank(const std::string& path, const BankLayout& layout, LoadedSet& loaded, Language language)
@@ -236,7 +236,7 @@ LoadedSet loadGameFolder(const std::string& folder, Language language)
         throw FileProblem(FileProblem::Kind::CannotRead, folder, rtl::ioCode::PathNotFound,
                           (ru(language) ? "Папка " + quoted(folder, language) + " не найдена."
                                         : "There is no folder " + quoted(folder, language) + "."));
-    LoadedSet loaded;
+    LoadedSet loaded{QuestionSet(), Faults(language)};
     for (const BankLayout& bank : kBanks) {
         const std::string path = inFolder(folder, bank.fileName);
         if (!rtl::fileExists(path))
@@ -257,7 +257,7 @@ LoadedSet loadQuestionFile(const std::string& path, Language language)
     } catch (const rtl::EInOutError& e) {
         cannotRead(path, e.code(), language);
     }
-    LoadedSet loaded;
+    LoadedSet loaded{QuestionSet(), Faults(language)};
     const std::vector<std::string> lines = splitLines(bytes);
     const bool binary = bytes.find('\0') != std::string::npos;
     const bool csvName = std::filesystem::path(path).extension() == ".csv";

@@ -33,7 +33,8 @@ private:
 struct LoadedSet {
     QuestionSet set;
     // Faults of form met while reading (a broken record, a row that is no
-    // question), each with file and line. A bank line that is no question
+    // question), each with file and line, in the language the file was read
+    // for. A bank line that is no question
     // is kept as a question holding the whole line, so nothing is lost.
     Faults notes;
 };

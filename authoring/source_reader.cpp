@@ -1,6 +1,7 @@
 #include "authoring/source_reader.h"
 
 #include "authoring/fault_texts.h"
+#include "authoring/format_fault_texts.h"
 
 #include "game/question_codec.h"
 #include "runtime/cp1251.h"
@@ -60,6 +61,8 @@ private:
     };
 
     void fault(int line, std::string message) { faults_.add(file_, line, std::move(message)); }
+    void fault(int line, FormatFault kind) { fault(line, formatFaultText(kind, language())); }
+    Language language() const { return faults_.language(); }
     void header(int number, std::string_view text);
     void recordLine(int number, std::string_view text);
     void endRecord();
@@ -95,7 +98,7 @@ void Parser::header(int number, std::string_view text)
     block_ = -1;
     const auto close = text.find(']');
     if (!text.starts_with(kHeaderStart) || close == std::string_view::npos || !isBlank(text.substr(close + 1))) {
-        fault(number, "expected a block header \"[block N]\"");
+        fault(number, FormatFault::ExpectedHeader);
         return;
     }
     const std::string_view digits = text.substr(kHeaderStart.size(), close - kHeaderStart.size());
@@ -108,7 +111,7 @@ void Parser::header(int number, std::string_view text)
         block = block * 10 + (c - '0');
     }
     if (digits.empty() || block < kFirstBlock || block > kLastBlock) {
-        fault(number, "the block number must be 1 to 15");
+        fault(number, FormatFault::BlockOutOfRange);
         return;
     }
     block_ = block;
@@ -120,7 +123,7 @@ void Parser::recordLine(int number, std::string_view text)
     const char marker = text.front();
     const bool isAnswer = marker == kRightMarker || marker == kWrongMarker;
     if (marker != kQuestionMarker && marker != kNoteMarker && !isAnswer) {
-        fault(number, "a line starts with \"? \", \"= \", \"+ \", \"- \", \";\" or \"[block N]\"");
+        fault(number, FormatFault::LineWithoutMarker);
         if (record_)
             record_->broken = true;
         return;
@@ -128,17 +131,17 @@ void Parser::recordLine(int number, std::string_view text)
 
     if (marker == kQuestionMarker) {
         if (record_ && record_->lines == kRecordLines && !record_->broken)
-            fault(number, "records are separated by a blank line");
+            fault(number, FormatFault::RecordsRunTogether);
         endRecord();
         record_ = Record{};
         record_->question.place = Place{file_, number};
         record_->question.block = block_ > 0 ? block_ : 0;
         if (block_ == 0) {
-            fault(number, "a question before the first \"[block N]\" header");
+            fault(number, FormatFault::QuestionBeforeHeader);
             block_ = -1;
         }
     } else if (!record_) {
-        fault(number, "a record starts with \"? \", the question");
+        fault(number, FormatFault::RecordWithoutQuestion);
         record_ = Record{};
         record_->broken = true;
         record_->counted = false;
@@ -150,22 +153,22 @@ void Parser::recordLine(int number, std::string_view text)
         return;
     const int position = r.lines++;
     if (position >= kRecordLines) {
-        fault(number, "a record has four answers; a blank line ends it");
+        fault(number, FormatFault::FifthAnswer);
         r.broken = true;
         return;
     }
     if (position == 1 && marker != kNoteMarker) {
-        fault(number, "the second line of a record is \"= \", the note");
+        fault(number, FormatFault::SecondLineNotNote);
         r.broken = true;
         return;
     }
     if (position >= 2 && !isAnswer) {
-        fault(number, "lines 3 to 6 of a record are answers, \"+ \" or \"- \"");
+        fault(number, FormatFault::AnswerLineExpected);
         r.broken = true;
         return;
     }
     if (text.size() > 1 && text[1] != ' ') {
-        fault(number, std::string("the marker \"") + marker + "\" is followed by a space");
+        fault(number, markerSpaceText(marker, language()));
         r.broken = true;
         return;
     }
@@ -179,7 +182,7 @@ void Parser::recordLine(int number, std::string_view text)
     } else {
         const auto a = static_cast<std::size_t>(position - 2);
         if (converted.starts_with(game::kCorrectMark))
-            fault(number, "an answer must not start with \"#\": a bank marks the correct answer with it");
+            fault(number, hashAnswerText(language()));
         q.answers[a] = std::move(converted);
         q.answerLines[a] = number;
         q.marked[a] = marker == kRightMarker;
@@ -192,8 +195,7 @@ void Parser::endRecord()
         return;
     Record& r = *record_;
     if (!r.broken && r.lines < kRecordLines) {
-        fault(r.question.place.line, "the record ends after " + std::to_string(r.lines) + (r.lines == 1 ? " line" : " lines") +
-                                         "; it needs six: \"? \" question, \"= \" note, four answers");
+        fault(r.question.place.line, recordCutShortText(r.lines, language()));
         r.broken = true;
     }
     r.question.complete = !r.broken;
@@ -218,22 +220,21 @@ std::string Parser::convert(int number, std::string_view line, std::size_t textS
             // The stand-in keeps the text from looking empty to later checks.
             out += rtl::utf8ToCp1251(line.substr(offset, e.offset())) + '?';
             const std::size_t length = sequenceLength(line, bad);
-            const std::string column = "column " + std::to_string(columnAt(line, bad)) + ": ";
+            const std::string column = columnPrefix(columnAt(line, bad), language());
             if (length == 1 && static_cast<unsigned char>(line[bad]) >= 0x80)
-                fault(number, column + "not UTF-8 text");
+                fault(number, column + formatFaultText(FormatFault::NotUtf8, language()));
             else
-                fault(number, column + "\"" + std::string(line.substr(bad, length)) + "\" has no Windows-1251 form" +
-                                  characterMend(std::string(line.substr(bad, length)), Language::English));
+                fault(number, column + badCharacterText(std::string(line.substr(bad, length)), language()));
             offset = bad + length;
         }
     }
     for (std::size_t i = textStart; i < line.size(); ++i) {
         const auto c = static_cast<unsigned char>(line[i]);
-        const std::string column = "column " + std::to_string(columnAt(line, i)) + ": ";
+        const std::string column = columnPrefix(columnAt(line, i), language());
         if (c < 32)
-            fault(number, column + "control character " + std::to_string(c) + "; only codes 32 to 255 fit in a bank line");
+            fault(number, column + controlCharacterText(std::string(1, line[i]), language()));
         else if (c == game::kFieldEnd)
-            fault(number, column + "\"*\" would end the field early");
+            fault(number, column + starText(language()));
     }
     return out;
 }

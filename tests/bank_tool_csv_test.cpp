@@ -58,8 +58,8 @@ TEST(BankToolCsv, ReportsTheFaultsOfRowsAndWritesNothing)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.faultLines(),
               (std::vector<std::string>{
-                  "t.csv:4: block 3 holds 2 questions, the other blocks of bank0.txt 1: the game cuts a bank into blocks of equal size",
-                  "t.csv:5: block 4 holds 2 questions, the other blocks of bank0.txt 1: the game cuts a bank into blocks of equal size",
+                  "t.csv:4: block 3 holds 2 questions, the other blocks of bank0.txt 1 (blocks 1 to 5: 1, 1, 2, 2, 1): the game cuts a bank into blocks of equal size",
+                  "t.csv:5: block 4 holds 2 questions, the other blocks of bank0.txt 1 (blocks 1 to 5: 1, 1, 2, 2, 1): the game cuts a bank into blocks of equal size",
                   "t.csv:17: question: \"ē\" has no Windows-1251 form; write \"e\" instead",
                   "t.csv:18: an answer must not start with \"#\": a bank marks the correct answer with it",
                   "t.csv:18: answers A and B are the same",

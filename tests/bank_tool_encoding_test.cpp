@@ -109,7 +109,7 @@ TEST(BankToolEncodings, TextIsTakenForWindows1251OnlyWhenItIsNoUtf8)
         {"plain ASCII", "[block 1]\n\n? Who?\n= t\n+ a\n- b\n- c\n- d\n", "UTF-8", {}},
         {"Russian UTF-8", record("Кто?"), "UTF-8", {}},
         {"Russian Windows-1251", rtl::utf8ToCp1251(record("Кто это — «Р» или «С»?")), "Windows-1251", {}},
-        {"UTF-8 with one broken byte", record("Кто это? \xFF Где?"), "UTF-8", {"q.txt:3: column 12: not UTF-8 text"}},
+        {"UTF-8 with one broken byte", record("Кто это? \xFF Где?"), "UTF-8", {"q.txt:3: column 12: not UTF-8 text; type this character again"}},
     };
     for (const Case& c : cases) {
         writeBytes("q.txt", c.file);

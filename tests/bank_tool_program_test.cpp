@@ -77,7 +77,8 @@ TEST(BankToolProgram, SpeaksTheUsersLanguageInUtf8WhenRedirected)
     ScratchDir dir;
     writeUtf8Named("вопросы.txt", bank_tool_testing::canonicalSource(1, 5, 1));
     writeUtf8Named("остальные.txt", bank_tool_testing::canonicalSource(6, 15, 1));
-    writeUtf8Named("плохие.txt", "[block 1]\n\n? Вопрос\n= тема\n+ раз\n- два\n");
+    // A sign Windows-1251 lacks, an empty answer, two answers alike, a record cut short.
+    writeUtf8Named("плохие.txt", "[block 1]\n\n? Сколько будет 2 × 3?\n= тема\n+ 6\n- 5\n-\n- 6\n\n? Вопрос\n= тема\n+ раз\n- два\n");
     const std::string separator(1, static_cast<char>(fs::path::preferred_separator));
     struct Case {
         std::string locale;
@@ -95,9 +96,29 @@ TEST(BankToolProgram, SpeaksTheUsersLanguageInUtf8WhenRedirected)
          "Записаны: новые" + separator + "bank0.txt (блоки 1–5, 5 вопросов) и новые" + separator +
              "bank.txt (блоки 6–15, 10 вопросов).\n",
          ""},
-        {kRussian, {"check", "плохие.txt"}, 1, "плохие.txt: источник в кодировке UTF-8, 1 вопрос\n",
-         "плохие.txt:3: the record ends after 4 lines; it needs six: \"? \" question, \"= \" note, four answers\n"
-         "vornaks-bank: 1 ошибка (проверено: 1 файл, 1 вопрос)\n"},
+        {kRussian, {"check", "плохие.txt"}, 1, "плохие.txt: источник в кодировке UTF-8, 2 вопроса\n",
+         "плохие.txt:3: столбец 19: символа «×» нет в кодировке Windows-1251, в которой игра хранит вопросы; "
+         "напишите вместо него «x»\n"
+         "плохие.txt:3: ответ C пуст\n"
+         "плохие.txt:3: ответ D совпадает с ответом A\n"
+         "плохие.txt:10: запись обрывается после 4 строк; нужно шесть: «? » вопрос, «= » тема, четыре ответа\n"
+         "vornaks-bank: 4 ошибки (проверено: 1 файл, 2 вопроса)\n"},
+        {kEnglish, {"check", "плохие.txt"}, 1, "плохие.txt: a source in UTF-8, 2 questions\n",
+         "плохие.txt:3: column 19: \"×\" has no Windows-1251 form; write \"x\" instead\n"
+         "плохие.txt:3: answer C is empty\n"
+         "плохие.txt:3: answers A and D are the same\n"
+         "плохие.txt:10: the record ends after 4 lines; it needs six: \"? \" question, \"= \" note, four answers\n"
+         "vornaks-bank: 4 faults (checked: 1 file, 2 questions)\n"},
+        {kRussian, {"build", "плохие.txt", "-o", "плохие банки"}, 1, "",
+         "плохие.txt: ни в одном источнике нет блоков 2, 3, 4, 5, а bank0.txt состоит из блоков 1–5\n"
+         "плохие.txt: ни в одном источнике нет блоков 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, а bank.txt состоит из "
+         "блоков 6–15\n"
+         "плохие.txt:3: столбец 19: символа «×» нет в кодировке Windows-1251, в которой игра хранит вопросы; "
+         "напишите вместо него «x»\n"
+         "плохие.txt:3: ответ C пуст\n"
+         "плохие.txt:3: ответ D совпадает с ответом A\n"
+         "плохие.txt:10: запись обрывается после 4 строк; нужно шесть: «? » вопрос, «= » тема, четыре ответа\n"
+         "vornaks-bank: 6 ошибок; банки не записаны\n"},
         {kRussian, {"check", "нет такого.txt"}, 1, "",
          "нет такого.txt: не удаётся прочесть: файл не найден\nvornaks-bank: 1 ошибка (проверено: 1 файл, 0 вопросов)\n"},
         {kRussian, {"decode"}, 2, "", "vornaks-bank: decode: не указан файл\nСправка: «vornaks-bank --help».\n"},

@@ -207,7 +207,7 @@ int Tool::build(const Options& o)
     for (const BankLayout& bank : kBanks)
         refuseInputAsOutput(o.files, inFolder(dir, bank.fileName));
 
-    Faults faults;
+    Faults faults(t_.language());
     std::vector<Question> questions;
     std::vector<BlockHeader> headers;
     for (const auto& file : o.files) {
@@ -266,7 +266,7 @@ int Tool::decode(const Options& o)
     if (o.output)
         refuseInputAsOutput(o.files, *o.output);
 
-    Faults faults;
+    Faults faults(t_.language());
     const auto input = readOrReport(file, std::nullopt, faults);
     if (!input)
         return report(faults, "");
@@ -301,7 +301,7 @@ int Tool::decode(const Options& o)
 int Tool::check(const Options& o)
 {
     const BankLayout* forced = o.firstBlock ? layoutByFirstBlock(*o.firstBlock) : nullptr;
-    Faults faults;
+    Faults faults(t_.language());
     std::vector<Question> sources, banks;
     std::vector<BlockHeader> headers;
     for (const auto& file : o.files) {

@@ -9,29 +9,17 @@ Language userLanguage()
     return rtl::userReadsRussian() ? Language::Russian : Language::English;
 }
 
-namespace {
-
-// Russian chooses among three forms by the number's last digits.
-const char* russianForm(std::size_t n, const char* one, const char* few, const char* many)
-{
-    const std::size_t lastTwo = n % 100, last = n % 10;
-    if (lastTwo >= 11 && lastTwo <= 14)
-        return many;
-    if (last == 1)
-        return one;
-    return last >= 2 && last <= 4 ? few : many;
-}
-
-}  // namespace
-
 std::string counted(Language language, std::size_t n, Noun noun)
 {
     const std::string number = std::to_string(n) + " ";
     if (language == Language::Russian) {
+        const auto form = [n](const char* one, const char* few, const char* many) {
+            return authoring::russianPlural(static_cast<long long>(n), one, few, many);
+        };
         switch (noun) {
-        case Noun::Fault: return number + russianForm(n, "ошибка", "ошибки", "ошибок");
-        case Noun::Question: return number + russianForm(n, "вопрос", "вопроса", "вопросов");
-        case Noun::File: return number + russianForm(n, "файл", "файла", "файлов");
+        case Noun::Fault: return number + form("ошибка", "ошибки", "ошибок");
+        case Noun::Question: return number + form("вопрос", "вопроса", "вопросов");
+        case Noun::File: return number + form("файл", "файла", "файлов");
         }
     }
     const bool one = n == 1;

@@ -67,7 +67,7 @@ TEST(CsvQuestions, AreReadAsSpreadsheetsWriteThem)
         {"a quote left open",
          "h;h;h;h;h;h;h;h\n1;\"Q;a;b;c;d;A;s\n",
          {"1|Q;a;b;c;d;A;s\n|||||0|"},
-         {"t.csv:2: a quoted field is not closed: the rest of the file was read into it"}},
+         {"t.csv:2: a quoted field is not closed: the rest of the file was read into it; close the quote"}},
     };
     for (const CsvCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -43,26 +43,26 @@ TEST(SetFaults, OfOneQuestionAreTiedToItsFieldInBothLanguages)
         {"an emoji",
          [](SetQuestion& q) { q.question = "Что это 😀?"; },
          {"Блок 2, вопрос 1, текст вопроса: символа «😀» нет в кодировке Windows-1251, в которой игра хранит вопросы"},
-         {"Block 2, question 1, question text: \"😀\" is not a Windows-1251 character, which the banks hold"}},
+         {"Block 2, question 1, question text: \"😀\" has no Windows-1251 form"}},
         {"a Latin letter with a macron, named once though used twice",
          [](SetQuestion& q) { q.answers[2] = "Rīga, Rīga"; },
          {"Блок 2, вопрос 1, ответ C: символа «ī» нет в кодировке Windows-1251, в которой игра хранит вопросы; "
           "напишите вместо него «i»"},
-         {"Block 2, question 1, answer C: \"ī\" is not a Windows-1251 character, which the banks hold; write \"i\" instead"}},
+         {"Block 2, question 1, answer C: \"ī\" has no Windows-1251 form; write \"i\" instead"}},
         {"a multiplication sign",
          [](SetQuestion& q) { q.question = "Сколько будет 2 × 3?"; },
          {"Блок 2, вопрос 1, текст вопроса: символа «×» нет в кодировке Windows-1251, в которой игра хранит вопросы; "
           "напишите вместо него «x»"},
-         {"Block 2, question 1, question text: \"×\" is not a Windows-1251 character, which the banks hold; write \"x\" "
-          "instead"}},
+         {"Block 2, question 1, question text: \"×\" has no Windows-1251 form; write \"x\" instead"}},
         {"a star in the subject",
          [](SetQuestion& q) { q.subject = "a*b"; },
          {"Блок 2, вопрос 1, тема: знак «*» недопустим: в банке он разделяет поля"},
-         {"Block 2, question 1, subject: \"*\" would end the field early in a bank"}},
+         {"Block 2, question 1, subject: \"*\" would end the field early"}},
         {"a line break from a spreadsheet cell",
          [](SetQuestion& q) { q.question = "Первая\nвторая"; },
-         {"Блок 2, вопрос 1, текст вопроса: перенос строки: строка банка вмещает текст только в одну строку"},
-         {"Block 2, question 1, question text: a line break, which a bank line cannot hold"}},
+         {"Блок 2, вопрос 1, текст вопроса: перенос строки: такого знака не может быть в строке банка; замените его "
+          "пробелом"},
+         {"Block 2, question 1, question text: a line break, which a bank line cannot hold; put a space instead"}},
         {"an answer starting with #",
          [](SetQuestion& q) { q.answers[3] = "#5"; },
          {"Блок 2, вопрос 1, ответ D: ответ не может начинаться с «#»: так банк отмечает верный ответ"},
@@ -72,7 +72,7 @@ TEST(SetFaults, OfOneQuestionAreTiedToItsFieldInBothLanguages)
              q.question = "  ";
              q.answers[1] = "";
          },
-         {"Блок 2, вопрос 1, текст вопроса: текст вопроса пуст", "Блок 2, вопрос 1, ответ B: ответ пуст"},
+         {"Блок 2, вопрос 1, текст вопроса: текст вопроса пуст", "Блок 2, вопрос 1, ответ B: ответ B пуст"},
          {"Block 2, question 1, question text: the question is empty", "Block 2, question 1, answer B: answer B is empty"}},
         {"two answers alike but for case and ё",
          [](SetQuestion& q) {
@@ -83,12 +83,12 @@ TEST(SetFaults, OfOneQuestionAreTiedToItsFieldInBothLanguages)
          {"Block 2, question 1, answer D: answers A and D are the same"}},
         {"no correct answer",
          [](SetQuestion& q) { q.correct = 0; },
-         {"Блок 2, вопрос 1, верный ответ: не выбран верный ответ"},
+         {"Блок 2, вопрос 1, верный ответ: не указан верный ответ"},
          {"Block 2, question 1, correct answer: no answer is marked correct"}},
         {"a caption too wide for its button is a warning",
          [](SetQuestion& q) { q.answers[0] = "шестнадцать букв"; },  // 3 + 16 characters of 10 px
-         {"Блок 2, вопрос 1, ответ A: ответ с буквой занимает 190 пикс., а на кнопке помещается 189: конец будет обрезан; сократите его на 1 пикс., это около 1 буквы (warning)"},
-         {"Block 2, question 1, answer A: answer A is 190 px wide with its letter; an answer button shows 189; shorten it by 1 px, about 1 letter (warning)"}},
+         {"Блок 2, вопрос 1, ответ A: ответ A «шестнадцать букв» с буквой занимает 190 пикс., а на кнопке помещается 189: конец будет обрезан; сократите его на 1 пикс., это около 1 буквы (warning)"},
+         {"Block 2, question 1, answer A: answer A \"шестнадцать букв\" is 190 px wide with its letter; an answer button shows 189; shorten it by 1 px, about 1 letter (warning)"}},
         {"a question too long for the area is a warning",
          [](SetQuestion& q) { q.question = std::string(8 * 39, 'x'); },  // 39 characters a line, 8 lines
          {"Блок 2, вопрос 1, текст вопроса: вопрос занимает 8 строк, а в окне игры видно 7: конец не будет виден (warning)"},
@@ -127,21 +127,21 @@ TEST(SetFaults, OfBlocksAndRepeatsNameTheCountsAndTheOtherQuestion)
              d.removeQuestion(d.set().block(9).front().id);
              d.removeQuestion(d.set().block(9).front().id);
          },
-         {"Блок 9: в блоке нет вопросов: игра берёт вопрос 9 из этого блока"}},
+         {"Блок 9: в блоке 9 нет вопросов, а игра берёт из него вопрос 9"}},
         {"one block of bank0.txt longer than the others",
          [](Document& d) { d.addQuestion(3, 0, sound("new")); },
-         {"Блок 3: в блоке 3 вопроса, а в других блоках bank0.txt — по 2 (блоки 1–5: 2, 2, 3, 2, 2): игра делит банк на "
+         {"Блок 3: в блоке 3 — 3 вопроса, а в других блоках bank0.txt — по 2 (блоки 1–5: 2, 2, 3, 2, 2): игра делит банк на "
           "равные блоки, поэтому во всех его блоках вопросов должно быть поровну"}},
         {"a question moved between blocks of bank.txt leaves two unequal",
          [](Document& d) { d.moveToBlock(d.set().block(6).front().id, 15); },
-         {"Блок 6: в блоке 1 вопрос, а в других блоках bank.txt — по 2 (блоки 6–15: 1, 2, 2, 2, 2, 2, 2, 2, 2, 3): игра "
+         {"Блок 6: в блоке 6 — 1 вопрос, а в других блоках bank.txt — по 2 (блоки 6–15: 1, 2, 2, 2, 2, 2, 2, 2, 2, 3): игра "
           "делит банк на равные блоки, поэтому во всех его блоках вопросов должно быть поровну",
-          "Блок 15: в блоке 3 вопроса, а в других блоках bank.txt — по 2 (блоки 6–15: 1, 2, 2, 2, 2, 2, 2, 2, 2, 3): игра "
+          "Блок 15: в блоке 15 — 3 вопроса, а в других блоках bank.txt — по 2 (блоки 6–15: 1, 2, 2, 2, 2, 2, 2, 2, 2, 3): игра "
           "делит банк на равные блоки, поэтому во всех его блоках вопросов должно быть поровну"}},
         {"the same question twice, in other words' case and punctuation",
          [](Document& d) { d.editField(d.set().block(7).back().id, Field::Question, "q1.1!"); },
-         {"Блок 1, вопрос 1, текст вопроса: тот же вопрос, что блок 7, вопрос 2",
-          "Блок 7, вопрос 2, текст вопроса: тот же вопрос, что блок 1, вопрос 1"}},
+         {"Блок 1, вопрос 1, текст вопроса: такой же вопрос уже есть: блок 7, вопрос 2",
+          "Блок 7, вопрос 2, текст вопроса: такой же вопрос уже есть: блок 1, вопрос 1"}},
     };
     for (const SetCase& c : cases) {
         SCOPED_TRACE(c.name);

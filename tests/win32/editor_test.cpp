@@ -322,7 +322,7 @@ TEST_F(Editor, FaultIsListedSaveRefusedAndTheFaultLeadsToItsField)
         {QuestionEdit, L"Сколько *звёзд*?", L"текст вопроса", L"«*»"},
         {AnswerEditD, L"#4", L"ответ D", L"«#»"},
         {SubjectEdit, L"эмодзи 😀", L"тема", L"нет в кодировке Windows-1251"},
-        {AnswerEditB, L"", L"ответ B", L"ответ пуст"},
+        {AnswerEditB, L"", L"ответ B", L"ответ B пуст"},
     };
     start();
     for (const auto& c : cases) {
