@@ -164,7 +164,8 @@ std::string notWindows1251ByteText(int byte, Language language)
 std::string fieldCountText(int closed, Language language)
 {
     if (ru(language))
-        return "полей, закрытых знаком «*», " + number(closed) + ", а нужно шесть";
+        return "в строке " + number(closed) + " " + russianPlural(closed, "поле", "поля", "полей") +
+               " с «*» в конце, а нужно шесть";
     return number(closed) + (closed == 1 ? " field" : " fields") + " closed by \"*\" instead of six";
 }
 

@@ -121,7 +121,7 @@ TEST(FaultTexts, EveryFamilyOfFaultsSpeaksRussianWithItsMend)
         {"a question asked twice", "s.txt", kHead + record("Кто?") + "\n" + record("кто"),
          {"s.txt:10: такой же вопрос уже есть: строка 3"}},
         {"a bank line of too few fields", "bank0.txt", bankOf(cutLine),
-         {"bank0.txt:2: полей, закрытых знаком «*», 1, а нужно шесть"}},
+         {"bank0.txt:2: в строке 1 поле с «*» в конце, а нужно шесть"}},
         {"a bank whose last lines are never drawn", "bank.txt", bankOf(numbered(25)),
          {"bank.txt:21: строки 21–25 никогда не попадут в игру: из 25 строк не получается 10 равных блоков (игра делит "
           "банк по 2 строки)"}},
@@ -248,5 +248,5 @@ TEST(FaultTexts, NotesOfReadingAFileAreInTheLanguageItWasReadFor)
     const LoadedSet loaded = loadGameFolder("game", Language::Russian);
     ASSERT_EQ(loaded.notes.size(), 1u);
     EXPECT_EQ(loaded.notes.list().front().place.line, 4);
-    EXPECT_EQ(loaded.notes.list().front().message, "полей, закрытых знаком «*», 1, а нужно шесть");
+    EXPECT_EQ(loaded.notes.list().front().message, "в строке 1 поле с «*» в конце, а нужно шесть");
 }
