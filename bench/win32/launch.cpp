@@ -1,7 +1,8 @@
 // Starts each given command RUNS times in turn and prints, per command, the
 // median time from starting it to its first paint (from the performance
-// counter it reports) and the median of its peak working set:
-//   win32_launch RUNS "PROGRAM [ARGUMENT]"...  ->  a line per command: "ms KiB"
+// counter it reports) and the median of its peak working set, then the
+// fastest and the slowest run, for the spread:
+//   win32_launch RUNS "PROGRAM [ARGUMENT]"...  ->  a line per command: "ms KiB min max"
 
 #include <windows.h>
 
@@ -92,7 +93,9 @@ int main(int argc, char* argv[])
             ms[static_cast<std::size_t>(p)].push_back(sample.ms);
             kib[static_cast<std::size_t>(p)].push_back(sample.kib);
         }
-    for (int p = 0; p < programs; ++p)
-        std::printf("%.2f %.0f\n", median(ms[static_cast<std::size_t>(p)]), median(kib[static_cast<std::size_t>(p)]));
+    for (std::size_t p = 0; p < ms.size(); ++p) {
+        const auto [fastest, slowest] = std::minmax_element(ms[p].begin(), ms[p].end());
+        std::printf("%.2f %.0f %.2f %.2f\n", median(ms[p]), median(kib[p]), *fastest, *slowest);
+    }
     return 0;
 }

@@ -9,7 +9,9 @@
 #include "ui/lifeline_button.h"
 #include "runtime/cp1251.h"
 
+#include <QFontInfo>
 #include <QGlyphRun>
+#include <QHash>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -150,7 +152,16 @@ private slots:
         if (family.isEmpty())
             return;
         const QFont font = control->font();
-        QCOMPARE(font.families().value(0), family);
+        // The face drawn is the designed family where the machine has it,
+        // otherwise one of its stand-ins.
+        static const QHash<QString, QStringList> faces = {
+            {"Times New Roman", {"Times New Roman", "Liberation Serif"}},
+            {"Arial", {"Arial", "Liberation Sans"}},
+            {"Comic Sans MS", {"Comic Sans MS", "Comic Neue", "Liberation Sans"}},
+            {"Bookman Old Style", {"Bookman Old Style", "TeX Gyre Bonum", "URW Bookman"}},
+        };
+        const QString face = QFontInfo(font).family();
+        QVERIFY2(faces.value(family).contains(face), qPrintable(face + " drawn for " + family));
         QCOMPARE(font.pixelSize(), pixelSize);
         QCOMPARE(font.bold(), style != Regular);
         QCOMPARE(font.italic(), style == BoldItalic);
