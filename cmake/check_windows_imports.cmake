@@ -1,6 +1,7 @@
 # Fails when a program of the Windows build imports a DLL that is not part of
 # Windows itself (libstdc++-6.dll, libgcc_s_seh-1.dll, libwinpthread-1.dll or
-# any other), so that every program runs on a bare Windows.
+# any other), so that every program runs on a bare Windows. DLLs a program
+# loads only when first needed count as well.
 #   cmake -DBUILD_DIR=... -DOBJDUMP=... -P check_windows_imports.cmake
 set(system_dlls
   kernel32 user32 gdi32 comctl32 comdlg32 advapi32 shell32 shlwapi ole32 oleaut32
@@ -33,8 +34,13 @@ foreach(program IN LISTS programs)
     continue()
   endif()
   string(REGEX MATCHALL "DLL Name: [^\r\n]+" names "${dump}")
-  foreach(entry IN LISTS names)
-    string(REGEX REPLACE "DLL Name: " "" dll "${entry}")
+  list(TRANSFORM names REPLACE "DLL Name: " "")
+  # DLLs loaded on first use are named in the program but not in its import
+  # table: every DLL name the program holds counts.
+  file(STRINGS ${program} named REGEX "^[A-Za-z0-9_.+-]+\\.[dD][lL][lL]$")
+  list(APPEND names ${named})
+  list(REMOVE_DUPLICATES names)
+  foreach(dll IN LISTS names)
     string(TOLOWER "${dll}" dll)
     string(REGEX REPLACE "\\.dll$" "" base "${dll}")
     if(NOT base IN_LIST system_dlls AND NOT base MATCHES "^api-ms-win-")

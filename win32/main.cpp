@@ -7,11 +7,13 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showMode)
 {
-    // Screen readers reach the controls' accessible objects through COM.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     try {
         TForm1Window Form1;
         Form1.show(showMode);
+        // Screen readers reach the controls' accessible objects through COM.
+        // They ask through the message loop, so COM is loaded once the first
+        // frame is up, not while the player waits for it.
+        const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         const int exitCode = Form1.run();
         if (SUCCEEDED(com))
             CoUninitialize();
