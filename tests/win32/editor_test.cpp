@@ -16,9 +16,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <utility>
 #include <string>
 #include <vector>
@@ -462,6 +465,246 @@ TEST_F(Editor, PlaySavesAndStartsTheGameInTheEditedFolder)
     TerminateProcess(process, 0);
     WaitForSingleObject(process, 10000);
     CloseHandle(process);
+}
+
+// Paths as the authoring core takes them.
+std::string utf8(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// By the wide path: a Cyrillic folder has no name in the ANSI code page.
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << utf8(path);
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Every file under a folder, with its contents.
+std::vector<std::pair<fs::path, std::string>> filesUnder(const fs::path& root)
+{
+    std::vector<std::pair<fs::path, std::string>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files.emplace_back(entry.path(), readFile(entry.path()));
+    return files;
+}
+
+void expectNumberedQuestion(const authoring::SetQuestion& q, int n)
+{
+    const std::string number = std::to_string(n);
+    EXPECT_EQ(q.question, "Вопрос " + number);
+    EXPECT_EQ(q.subject, "тема " + number);
+    for (int a = 0; a < 4; ++a)
+        EXPECT_EQ(q.answers[static_cast<std::size_t>(a)], "ответ " + number + static_cast<char>('A' + a));
+    EXPECT_EQ(q.correct, correctOf(n));
+}
+
+// The File menu's letters, as its items are underlined.
+constexpr wchar_t kFileMenu = L'ф';
+constexpr wchar_t kImportItem = L'и';
+constexpr wchar_t kSaveElsewhereItem = L'д';
+constexpr wchar_t kExportItem = L'э';
+
+// One question for each block, so that the banks' blocks stay even; its
+// right answer given as a spreadsheet's author may write it.
+constexpr const char* kImportedCorrect[] = {"A", "Б", "3", "d"};
+
+std::string importedRow(int block)
+{
+    const std::string b = std::to_string(block);
+    return b + ";Новый вопрос " + b + ";да " + b + ";нет " + b + ";\"может быть; " + b + "\";не знаю " + b + ";" +
+           kImportedCorrect[(block - 1) % 4] + ";импорт\r\n";
+}
+
+void expectImported(const authoring::SetQuestion& q, int block)
+{
+    const std::string b = std::to_string(block);
+    EXPECT_EQ(q.question, "Новый вопрос " + b);
+    EXPECT_EQ(q.answers[0], "да " + b);
+    EXPECT_EQ(q.answers[2], "может быть; " + b);
+    EXPECT_EQ(q.answers[3], "не знаю " + b);
+    EXPECT_EQ(q.correct, (block - 1) % 4 + 1);
+    EXPECT_EQ(q.subject, "импорт");
+}
+
+TEST_F(Editor, ImportedTableJoinsTheEndsOfItsBlocksAndIsSavedWithThem)
+{
+    const fs::path from = scratch.path() / L"новые вопросы";
+    fs::create_directory(from);
+    const fs::path table = from / L"от учителя.csv";
+    std::string rows = "\xEF\xBB\xBF" "Блок;Вопрос;A;B;C;D;Верный;Тема\r\n";
+    for (int block = 1; block <= 15; ++block)
+        rows += importedRow(block);
+    writeFile(table, rows);
+    start();
+    window->chooseMenu(kFileMenu, kImportItem);
+    HWND dialog = window->waitForFileDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(window->enterInFileDialog(dialog, table.wstring())) << "the dialog stayed open";
+    ASSERT_FALSE(window->messageBox()) << window->messageBox()->text;
+
+    const auto blocks = window->listRows(BlocksList);
+    ASSERT_EQ(blocks.size(), 15u);
+    EXPECT_EQ(blocks[0], L"1 — 100 баллов (3)");
+    EXPECT_EQ(blocks[11], L"12 — 125 000 баллов (3)");
+    // The first question imported is shown.
+    EXPECT_EQ(window->listSelection(BlocksList), 0);
+    EXPECT_EQ(window->listRows(QuestionsList),
+              (std::vector<std::wstring>{L"1. Вопрос 1", L"2. Вопрос 2", L"3. Новый вопрос 1"}));
+    EXPECT_EQ(window->listSelection(QuestionsList), 2);
+    EXPECT_EQ(window->text(AnswerEditC), L"может быть; 1");
+    EXPECT_TRUE(window->checked(CorrectA));
+    EXPECT_TRUE(window->listRows(FaultsList).empty());
+    EXPECT_TRUE(markedUnsaved()) << title();
+    expectBanksUntouched();
+
+    window->command(CmdSave);
+    ASSERT_FALSE(window->messageBox()) << window->messageBox()->text;
+    EXPECT_FALSE(markedUnsaved()) << title();
+    const auto saved = authoring::loadGameFolder(".", authoring::Language::Russian);
+    EXPECT_TRUE(saved.notes.empty());
+    EXPECT_EQ(saved.set.total(), 45);
+    for (int block = 1; block <= 15; ++block) {
+        SCOPED_TRACE(block);
+        ASSERT_EQ(saved.set.block(block).size(), 3u);
+        expectNumberedQuestion(saved.set.block(block)[1], numberOf(block, 1));
+        expectImported(saved.set.block(block)[2], block);
+    }
+}
+
+TEST_F(Editor, SavedInAnotherFolderWhichItThenWorksIn)
+{
+    // Made beforehand, as the dialog's own "new folder" would make it: a
+    // folder that is not there is refused by the dialog itself.
+    const fs::path elsewhere = scratch.path() / L"копия игры";
+    fs::create_directory(elsewhere);
+    start();
+    select(5, 1);
+    window->typeOver(QuestionEdit, L"Правленый вопрос");
+    ASSERT_TRUE(markedUnsaved());
+
+    window->chooseMenu(kFileMenu, kSaveElsewhereItem);
+    HWND dialog = window->waitForFileDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(window->enterInFileDialog(dialog, elsewhere.wstring())) << "the dialog stayed open";
+    ASSERT_FALSE(window->messageBox()) << window->messageBox()->text;
+    EXPECT_FALSE(markedUnsaved()) << title();
+    EXPECT_EQ(title(), elsewhere.wstring() + L" — " + kProgramTitle);
+    // The folder it was opened from is as it was.
+    expectBanksUntouched();
+
+    // The other bank is copied as it was; in this one only the edited line
+    // differs.
+    EXPECT_EQ(readFile(elsewhere / "bank.txt"), mainBank);
+    const auto before = crlfLines(easyBank);
+    const auto after = crlfLines(readFile(elsewhere / "bank0.txt"));
+    ASSERT_EQ(after.size(), before.size());
+    const std::size_t edited = (5 - 1) * kPerBlock + 1;
+    for (std::size_t line = 0; line < after.size(); ++line)
+        if (line != edited) {
+            EXPECT_EQ(after[line], before[line]) << "line " << line + 1;
+        }
+    const auto saved = authoring::loadGameFolder(utf8(elsewhere), authoring::Language::Russian);
+    EXPECT_TRUE(saved.notes.empty());
+    EXPECT_EQ(saved.set.total(), 30);
+    EXPECT_EQ(saved.set.block(5).at(1).question, "Правленый вопрос");
+    EXPECT_EQ(saved.set.block(5).at(1).answers[2], "ответ " + std::to_string(numberOf(5, 1)) + "C");
+
+    // The next save goes to the new folder too.
+    select(14, 0);
+    window->typeOver(AnswerEditD, L"ещё правка");
+    window->command(CmdSave);
+    ASSERT_FALSE(window->messageBox()) << window->messageBox()->text;
+    EXPECT_FALSE(markedUnsaved()) << title();
+    EXPECT_EQ(authoring::loadGameFolder(utf8(elsewhere), authoring::Language::Russian).set.block(14).at(0).answers[3],
+              "ещё правка");
+    expectBanksUntouched();
+}
+
+TEST_F(Editor, ExportWritesTheTypeChosenInTheDialog)
+{
+    struct Case {
+        int typeSteps;  // down from the type the dialog starts with
+        std::wstring file;
+        std::string firstLine;
+    };
+    const Case cases[] = {
+        {0, L"вопросы игры.csv", "\xEF\xBB\xBF" "Блок;Вопрос;A;B;C;D;Верный;Тема"},
+        {1, L"вопросы игры.txt", "[block 1]"},
+    };
+    const fs::path to = scratch.path() / L"выгрузка";
+    fs::create_directory(to);
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(utf8(c.file));
+        window->chooseMenu(kFileMenu, kExportItem);
+        HWND dialog = window->waitForFileDialog();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(window->fileTypes(dialog),
+                  (std::vector<std::wstring>{L"Таблица CSV (*.csv)", L"Текст вопросов (*.txt)"}));
+        EXPECT_EQ(window->fileTypeChosen(dialog), 0);
+        for (int step = 0; step < c.typeSteps; ++step)
+            window->stepFileType(dialog, true);
+        EXPECT_EQ(window->fileTypeChosen(dialog), c.typeSteps);
+        // The name without its ending: the type chosen gives it.
+        ASSERT_TRUE(window->enterInFileDialog(dialog, (to / L"вопросы игры").wstring()))
+            << "the dialog stayed open";
+        ASSERT_FALSE(window->messageBox()) << window->messageBox()->text;
+
+        const fs::path written = to / c.file;
+        ASSERT_TRUE(fs::exists(written)) << "nothing at " << utf8(written);
+        const std::string bytes = readFile(written);
+        EXPECT_EQ(bytes.substr(0, bytes.find_first_of("\r\n")), c.firstLine);
+        const auto loaded = authoring::loadQuestionFile(utf8(written), authoring::Language::Russian);
+        EXPECT_TRUE(loaded.notes.empty());
+        EXPECT_EQ(loaded.set.total(), 30);
+        ASSERT_EQ(loaded.set.block(9).size(), 2u);
+        expectNumberedQuestion(loaded.set.block(9)[1], numberOf(9, 1));
+        // Exporting is no save.
+        EXPECT_FALSE(markedUnsaved()) << title();
+    }
+    // One row a question after the header.
+    EXPECT_EQ(crlfLines(readFile(to / L"вопросы игры.csv")).size(), 31u);
+    expectBanksUntouched();
+}
+
+TEST_F(Editor, EscapeInTheFileDialogsWritesAndChangesNothing)
+{
+    struct Case {
+        const char* command;
+        wchar_t item;
+    };
+    const Case cases[] = {{"import", kImportItem}, {"save elsewhere", kSaveElsewhereItem}, {"export", kExportItem}};
+    start();
+    select(2, 1);
+    window->typeOver(SubjectEdit, L"новая тема");
+    const std::wstring titleBefore = title();
+    const auto blocksBefore = window->listRows(BlocksList);
+    const auto filesBefore = filesUnder(scratch.path());
+    ASSERT_TRUE(markedUnsaved());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        window->chooseMenu(kFileMenu, c.item);
+        HWND dialog = window->waitForFileDialog();
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(window->escapeFileDialog(dialog)) << "the dialog stayed open";
+        EXPECT_FALSE(window->messageBox());
+        EXPECT_EQ(title(), titleBefore);
+        EXPECT_EQ(window->listRows(BlocksList), blocksBefore);
+        EXPECT_EQ(window->text(SubjectEdit), L"новая тема");
+        EXPECT_EQ(filesUnder(scratch.path()), filesBefore);
+    }
 }
 
 // The editor from the player's zip, started as a double click starts it:

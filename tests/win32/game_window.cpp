@@ -434,6 +434,35 @@ void GameWindow::command(int id)
     settle();
 }
 
+void GameWindow::chooseMenu(wchar_t menuKey, wchar_t itemKey)
+{
+    // Alt with a letter reaches the window as this system command. The
+    // letter for the item is typed once its menu is open: typed sooner, the
+    // menu bar itself would read it.
+    PostMessageW(form_, WM_SYSCOMMAND, SC_KEYMENU, menuKey);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    HWND menu = nullptr;
+    while (!menu && std::chrono::steady_clock::now() < deadline) {
+        EnumThreadWindows(
+            process_.dwThreadId,
+            [](HWND hwnd, LPARAM data) -> BOOL {
+                if (className(hwnd) != L"#32768" || !IsWindowVisible(hwnd))
+                    return TRUE;
+                *reinterpret_cast<HWND*>(data) = hwnd;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&menu));
+        if (!menu)
+            sleepBriefly();
+    }
+    if (!menu) {
+        ADD_FAILURE() << "no menu opened for its letter";
+        return;
+    }
+    PostMessageW(form_, WM_CHAR, itemKey, 1);
+    settle();
+}
+
 void GameWindow::close()
 {
     SendNotifyMessageW(form_, WM_CLOSE, 0, 0);
@@ -512,6 +541,156 @@ MessageBoxSeen GameWindow::closeMessageBox(int button)
     EXPECT_FALSE(IsWindow(box)) << "the message box did not close";
     settle();
     return seen;
+}
+
+namespace {
+
+struct FindInDialog {
+    const wchar_t* cls;
+    DWORD comboType;  // for a combo box, CBS_DROPDOWN or CBS_DROPDOWNLIST
+    HWND found;
+};
+
+BOOL CALLBACK findInDialog(HWND hwnd, LPARAM data)
+{
+    auto& find = *reinterpret_cast<FindInDialog*>(data);
+    if (className(hwnd) != find.cls || !IsWindowVisible(hwnd))
+        return TRUE;
+    if (find.comboType && (static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)) & 3) != find.comboType)
+        return TRUE;
+    find.found = hwnd;
+    return FALSE;
+}
+
+HWND inDialog(HWND dialog, const wchar_t* cls, DWORD comboType = 0)
+{
+    FindInDialog find{cls, comboType, nullptr};
+    EnumChildWindows(dialog, findInDialog, reinterpret_cast<LPARAM>(&find));
+    return find.found;
+}
+
+// The box the name is typed in: an edit control, on its own or inside the
+// combo box that lists the names typed before.
+HWND nameBox(HWND dialog)
+{
+    return inDialog(dialog, L"Edit");
+}
+
+// The list of file types: the combo box that takes no typing.
+HWND typeList(HWND dialog)
+{
+    return inDialog(dialog, L"ComboBox", CBS_DROPDOWNLIST);
+}
+
+struct FindFileDialog {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK findFileDialog(HWND hwnd, LPARAM data)
+{
+    auto& find = *reinterpret_cast<FindFileDialog*>(data);
+    if (className(hwnd) == L"#32770" && IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == find.owner &&
+        nameBox(hwnd)) {
+        find.found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool waitUntilClosed(HWND dialog)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    while (IsWindow(dialog) && IsWindowVisible(dialog) && std::chrono::steady_clock::now() < deadline)
+        sleepBriefly();
+    return !IsWindow(dialog) || !IsWindowVisible(dialog);
+}
+
+void postKey(HWND target, WPARAM key)
+{
+    const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+    PostMessageW(target, WM_KEYDOWN, key, static_cast<LPARAM>(1 | scan << 16));
+    PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(1 | scan << 16 | 3u << 30));
+}
+
+}  // namespace
+
+HWND GameWindow::waitForFileDialog() const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    FindFileDialog find{form_, nullptr};
+    while (!find.found && std::chrono::steady_clock::now() < deadline) {
+        EnumThreadWindows(process_.dwThreadId, findFileDialog, reinterpret_cast<LPARAM>(&find));
+        if (!find.found)
+            sleepBriefly();
+    }
+    EXPECT_NE(find.found, nullptr) << "no file dialog came";
+    return find.found;
+}
+
+std::vector<std::wstring> GameWindow::fileTypes(HWND dialog) const
+{
+    std::vector<std::wstring> types;
+    HWND list = typeList(dialog);
+    if (!list)
+        return types;
+    DWORD_PTR count = 0;
+    SendMessageTimeoutW(list, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &count);
+    for (WPARAM i = 0; i < count; ++i) {
+        DWORD_PTR length = 0;
+        SendMessageTimeoutW(list, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &length);
+        std::wstring type(length + 1, L'\0');
+        DWORD_PTR copied = 0;
+        SendMessageTimeoutW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(type.data()), SMTO_ABORTIFHUNG,
+                            kTimeoutMs, &copied);
+        type.resize(copied);
+        types.push_back(type);
+    }
+    return types;
+}
+
+int GameWindow::fileTypeChosen(HWND dialog) const
+{
+    HWND list = typeList(dialog);
+    DWORD_PTR chosen = static_cast<DWORD_PTR>(CB_ERR);
+    if (list)
+        SendMessageTimeoutW(list, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &chosen);
+    return static_cast<int>(static_cast<LRESULT>(chosen));
+}
+
+void GameWindow::stepFileType(HWND dialog, bool down)
+{
+    const int before = fileTypeChosen(dialog);
+    postKey(typeList(dialog), down ? VK_DOWN : VK_UP);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    while (fileTypeChosen(dialog) == before && std::chrono::steady_clock::now() < deadline)
+        sleepBriefly();
+    settle();
+}
+
+bool GameWindow::enterInFileDialog(HWND dialog, const std::wstring& name)
+{
+    HWND box = nameBox(dialog);
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, kTimeoutMs, &ignored);
+    SendMessageTimeoutW(box, WM_CLEAR, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &ignored);
+    for (wchar_t c : name)
+        SendNotifyMessageW(box, WM_CHAR, c, 1);
+    // Handled in order: the text is whole once this is answered.
+    SendMessageTimeoutW(box, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &ignored);
+    EXPECT_EQ(windowText(box), name);
+    postKey(box, VK_RETURN);
+    const bool closed = waitUntilClosed(dialog);
+    settle();
+    return closed;
+}
+
+bool GameWindow::escapeFileDialog(HWND dialog)
+{
+    postKey(nameBox(dialog), VK_ESCAPE);
+    const bool closed = waitUntilClosed(dialog);
+    settle();
+    return closed;
 }
 
 std::optional<DWORD> GameWindow::waitForExit(DWORD milliseconds)

@@ -92,6 +92,9 @@ public:
     void clickRow(int id, int row, bool twice = false);
     // A menu command, as choosing it in the menu bar sends it.
     void command(int id);
+    // A command chosen from the menu bar with the keyboard, as a user does:
+    // Alt with the menu's access key, then the item's.
+    void chooseMenu(wchar_t menuKey, wchar_t itemKey);
     // Asks the window to close, as its close box or Alt+F4 does.
     void close();
     // Waits until `control` has the focus; false on timeout.
@@ -102,6 +105,21 @@ public:
     // Waits for a message box, reads it and presses its button `button`
     // (OK unless told); fails the test if none comes.
     MessageBoxSeen closeMessageBox(int button = IDOK);
+
+    // The system's dialog for choosing a file or folder that the program
+    // shows now: a dialog window with a box for the name. Waits for it;
+    // nothing (and the test fails) if none comes.
+    HWND waitForFileDialog() const;
+    // The file types the dialog offers, and the index of the one chosen.
+    std::vector<std::wstring> fileTypes(HWND dialog) const;
+    int fileTypeChosen(HWND dialog) const;
+    // Moves the type choice one down or up, as the arrow keys do on it.
+    void stepFileType(HWND dialog, bool down);
+    // Types `name` into the dialog's name box over what it held and presses
+    // Enter; false if the dialog is still open after that.
+    bool enterInFileDialog(HWND dialog, const std::wstring& name);
+    // Presses Escape in the dialog; false if it is still open after that.
+    bool escapeFileDialog(HWND dialog);
 
     // Waits until the process has ended; its exit code, or nothing on timeout.
     std::optional<DWORD> waitForExit(DWORD milliseconds);
