@@ -19,8 +19,8 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <utility>
 #include <string>
@@ -490,14 +490,22 @@ std::string readFile(const fs::path& path)
     return bytes.str();
 }
 
-// Every file under a folder, with its contents.
-std::vector<std::pair<fs::path, std::string>> filesUnder(const fs::path& root)
+// Every file under a folder: its path from there, and its bytes.
+std::map<std::string, std::string> filesUnder(const fs::path& root)
 {
-    std::vector<std::pair<fs::path, std::string>> files;
+    std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(root))
         if (entry.is_regular_file())
-            files.emplace_back(entry.path(), readFile(entry.path()));
+            files.emplace(utf8(fs::relative(entry.path(), root)), readFile(entry.path()));
     return files;
+}
+
+std::vector<std::string> namesOf(const std::map<std::string, std::string>& files)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : files)
+        names.push_back(name);
+    return names;
 }
 
 void expectNumberedQuestion(const authoring::SetQuestion& q, int n)
@@ -703,7 +711,9 @@ TEST_F(Editor, EscapeInTheFileDialogsWritesAndChangesNothing)
         EXPECT_EQ(title(), titleBefore);
         EXPECT_EQ(window->listRows(BlocksList), blocksBefore);
         EXPECT_EQ(window->text(SubjectEdit), L"новая тема");
-        EXPECT_EQ(filesUnder(scratch.path()), filesBefore);
+        const auto files = filesUnder(scratch.path());
+        EXPECT_EQ(namesOf(files), namesOf(filesBefore));
+        EXPECT_TRUE(files == filesBefore) << "a file was rewritten";
     }
 }
 
