@@ -540,6 +540,7 @@ void expectImported(const authoring::SetQuestion& q, int block)
     const std::string b = std::to_string(block);
     EXPECT_EQ(q.question, "Новый вопрос " + b);
     EXPECT_EQ(q.answers[0], "да " + b);
+    EXPECT_EQ(q.answers[1], "нет " + b);
     EXPECT_EQ(q.answers[2], "может быть; " + b);
     EXPECT_EQ(q.answers[3], "не знаю " + b);
     EXPECT_EQ(q.correct, (block - 1) % 4 + 1);
@@ -644,18 +645,18 @@ TEST_F(Editor, ExportWritesTheTypeChosenInTheDialog)
 {
     struct Case {
         int typeSteps;  // down from the type the dialog starts with
-        std::wstring file;
+        std::wstring ending;
         std::string firstLine;
     };
     const Case cases[] = {
-        {0, L"вопросы игры.csv", "\xEF\xBB\xBF" "Блок;Вопрос;A;B;C;D;Верный;Тема"},
-        {1, L"вопросы игры.txt", "[block 1]"},
+        {0, L".csv", "\xEF\xBB\xBF" "Блок;Вопрос;A;B;C;D;Верный;Тема"},
+        {1, L".txt", "[block 1]"},
     };
     const fs::path to = scratch.path() / L"выгрузка";
     fs::create_directory(to);
     start();
     for (const auto& c : cases) {
-        SCOPED_TRACE(utf8(c.file));
+        SCOPED_TRACE(utf8(c.ending));
         window->chooseMenu(kFileMenu, kExportItem);
         HWND dialog = window->waitForFileDialog();
         ASSERT_TRUE(dialog);
@@ -665,12 +666,14 @@ TEST_F(Editor, ExportWritesTheTypeChosenInTheDialog)
         for (int step = 0; step < c.typeSteps; ++step)
             window->stepFileType(dialog, true);
         EXPECT_EQ(window->fileTypeChosen(dialog), c.typeSteps);
+        // The name offered follows the type.
+        EXPECT_EQ(window->nameInFileDialog(dialog), L"вопросы" + c.ending);
         // The name without its ending: the type chosen gives it.
         ASSERT_TRUE(window->enterInFileDialog(dialog, (to / L"вопросы игры").wstring()))
             << "the dialog stayed open";
         ASSERT_FALSE(window->messageBox()) << window->messageBox()->text;
 
-        const fs::path written = to / c.file;
+        const fs::path written = to / (L"вопросы игры" + c.ending);
         ASSERT_TRUE(fs::exists(written)) << "nothing at " << utf8(written);
         const std::string bytes = readFile(written);
         EXPECT_EQ(bytes.substr(0, bytes.find_first_of("\r\n")), c.firstLine);
@@ -716,6 +719,7 @@ TEST_F(Editor, EscapeInTheFileDialogsWritesAndChangesNothing)
         EXPECT_TRUE(files == filesBefore) << "a file was rewritten";
     }
 }
+
 
 // The editor from the player's zip, started as a double click starts it:
 // no argument, in its own folder, where the shipped banks are.

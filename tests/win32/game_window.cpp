@@ -668,6 +668,11 @@ void GameWindow::stepFileType(HWND dialog, bool down)
     settle();
 }
 
+std::wstring GameWindow::nameInFileDialog(HWND dialog) const
+{
+    return windowText(nameBox(dialog));
+}
+
 bool GameWindow::enterInFileDialog(HWND dialog, const std::wstring& name)
 {
     HWND box = nameBox(dialog);

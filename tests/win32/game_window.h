@@ -115,6 +115,8 @@ public:
     int fileTypeChosen(HWND dialog) const;
     // Moves the type choice one down or up, as the arrow keys do on it.
     void stepFileType(HWND dialog, bool down);
+    // The name in the dialog's name box.
+    std::wstring nameInFileDialog(HWND dialog) const;
     // Types `name` into the dialog's name box over what it held and presses
     // Enter; false if the dialog is still open after that.
     bool enterInFileDialog(HWND dialog, const std::wstring& name);
