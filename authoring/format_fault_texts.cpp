@@ -59,7 +59,7 @@ std::string formatFaultText(FormatFault fault, Language language)
         return r ? "в записи четыре ответа; после них нужна пустая строка"
                  : "a record has four answers; a blank line ends it";
     case FormatFault::SecondLineNotNote:
-        return r ? "вторая строка записи — тема, «= »; если темы нет, оставьте в строке один знак «=»"
+        return r ? "вторая строка записи — заметка, «= »; если заметки нет, оставьте в строке один знак «=»"
                  : "the second line of a record is \"= \", the note; without one, write \"=\" alone";
     case FormatFault::AnswerLineExpected:
         return r ? "строки 3–6 записи — ответы: «+ » у верного, «- » у неверных"
@@ -102,7 +102,7 @@ std::string recordCutShortText(int lines, Language language)
 {
     if (ru(language))
         return "запись обрывается после " + number(lines) + " " + russianPlural(lines, "строки", "строк", "строк") +
-               "; нужно шесть: «? » вопрос, «= » тема, четыре ответа";
+               "; нужно шесть: «? » вопрос, «= » заметка, четыре ответа";
     return "the record ends after " + number(lines) + (lines == 1 ? " line" : " lines") +
            "; it needs six: \"? \" question, \"= \" note, four answers";
 }
