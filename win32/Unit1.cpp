@@ -8,6 +8,7 @@
 #include "win32/message_boxes.h"
 #include "win32/painting.h"
 #include "win32/window_error.h"
+#include "win32/window_object.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -232,15 +233,8 @@ bool TForm1Window::isAnswerButton(HWND hwnd) const
 
 LRESULT CALLBACK TForm1Window::proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE) {
-        auto* created = static_cast<TForm1Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        created->form_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-    }
-    auto* self = reinterpret_cast<TForm1Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
-    return self->onMessage(msg, wParam, lParam);
+    TForm1Window* self = windowObject(hwnd, msg, lParam, &TForm1Window::form_);
+    return self ? self->onMessage(msg, wParam, lParam) : DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
 LRESULT TForm1Window::onMessage(UINT msg, WPARAM wParam, LPARAM lParam)

@@ -3,6 +3,7 @@
 #include "win32/control_ids.h"
 #include "win32/task_bar_preview.h"
 #include "win32/window_error.h"
+#include "win32/window_object.h"
 
 namespace win32ui {
 
@@ -59,15 +60,8 @@ void ApplicationWindow::minimize()
 
 LRESULT CALLBACK ApplicationWindow::proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE) {
-        auto* created = static_cast<ApplicationWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        created->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-    }
-    auto* self = reinterpret_cast<ApplicationWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
-    return self->onMessage(msg, wParam, lParam);
+    ApplicationWindow* self = windowObject(hwnd, msg, lParam, &ApplicationWindow::hwnd_);
+    return self ? self->onMessage(msg, wParam, lParam) : DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
 LRESULT ApplicationWindow::onMessage(UINT msg, WPARAM wParam, LPARAM lParam)

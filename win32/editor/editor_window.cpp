@@ -8,6 +8,7 @@
 #include "win32/editor/game_launcher.h"
 #include "win32/editor/system_dialogs.h"
 #include "win32/editor/text_edges.h"
+#include "win32/window_object.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -167,12 +168,7 @@ int EditorWindow::run()
 
 LRESULT CALLBACK EditorWindow::proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE) {
-        auto* self = static_cast<EditorWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<EditorWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    EditorWindow* self = win32ui::windowObject(hwnd, msg, lParam, &EditorWindow::hwnd_);
     return self ? self->onMessage(msg, wParam, lParam) : DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
