@@ -8,11 +8,6 @@ namespace authoring {
 
 namespace {
 
-bool ru(Language language)
-{
-    return language == Language::Russian;
-}
-
 std::string letter(int answer)
 {
     return std::string(1, static_cast<char>('A' + answer));
@@ -21,20 +16,20 @@ std::string letter(int answer)
 std::string questionsText(int n, Language language)
 {
     return std::to_string(n) + ' ' +
-           (ru(language) ? russianPlural(n, "вопрос", "вопроса", "вопросов") : n == 1 ? "question" : "questions");
+           (isRussian(language) ? russianPlural(n, "вопрос", "вопроса", "вопросов") : n == 1 ? "question" : "questions");
 }
 
 // A character that prints as nothing or as something else is named.
 std::string characterName(const std::string& c, Language language)
 {
     if (c == "\n" || c == "\r")
-        return ru(language) ? "перенос строки" : "a line break";
+        return isRussian(language) ? "перенос строки" : "a line break";
     if (c == "\t")
-        return ru(language) ? "табуляция" : "a tab";
+        return isRussian(language) ? "табуляция" : "a tab";
     if (c.size() == 1 && static_cast<unsigned char>(c[0]) < 32)
-        return (ru(language) ? "управляющий символ " : "control character ") +
+        return (isRussian(language) ? "управляющий символ " : "control character ") +
                std::to_string(static_cast<unsigned char>(c[0]));
-    return ru(language) ? "«" + c + "»" : "\"" + c + "\"";
+    return quoted(c, language);
 }
 
 // Characters Windows-1251 lacks, each with a like one it holds: signs of
@@ -77,14 +72,14 @@ std::string characterMend(const std::string& character, Language language)
     const std::string like = likeCharacter(character);
     if (like.empty())
         return {};
-    return ru(language) ? "; напишите вместо него «" + like + "»" : "; write \"" + like + "\" instead";
+    return isRussian(language) ? "; напишите вместо него «" + like + "»" : "; write \"" + like + "\" instead";
 }
 
 std::string widthMend(int amount, int limit, Language language)
 {
     const int over = amount - limit;
     const int letters = (over + kLetterWidth - 1) / kLetterWidth;
-    return ru(language) ? "; сократите его на " + std::to_string(over) + " пикс., это около " + std::to_string(letters) +
+    return isRussian(language) ? "; сократите его на " + std::to_string(over) + " пикс., это около " + std::to_string(letters) +
                               " " + russianPlural(letters, "буквы", "букв", "букв")
                         : "; shorten it by " + std::to_string(over) + " px, about " + std::to_string(letters) +
                               (letters == 1 ? " letter" : " letters");
@@ -95,7 +90,7 @@ namespace {
 std::string questionPlace(QuestionId id, const QuestionSet& set, Language language)
 {
     const auto where = set.positionOf(id);
-    return where ? positionText(*where, language) : (ru(language) ? "удалённый вопрос" : "a removed question");
+    return where ? positionText(*where, language) : (isRussian(language) ? "удалённый вопрос" : "a removed question");
 }
 
 }  // namespace
@@ -104,25 +99,25 @@ std::string fieldName(Field field, Language language)
 {
     switch (field) {
     case Field::Question:
-        return ru(language) ? "Вопрос" : "question";
+        return isRussian(language) ? "Вопрос" : "question";
     case Field::Subject:
-        return ru(language) ? "Тема" : "subject";
+        return isRussian(language) ? "Тема" : "subject";
     case Field::Correct:
-        return ru(language) ? "Верный ответ" : "correct answer";
+        return isRussian(language) ? "Верный ответ" : "correct answer";
     default:
-        return (ru(language) ? "Ответ " : "answer ") + letter(answerOf(field));
+        return (isRussian(language) ? "Ответ " : "answer ") + letter(answerOf(field));
     }
 }
 
 std::string positionText(const Position& where, Language language)
 {
-    return (ru(language) ? "блок " : "block ") + std::to_string(where.block) +
-           (ru(language) ? ", вопрос " : ", question ") + std::to_string(where.index + 1);
+    return (isRussian(language) ? "блок " : "block ") + std::to_string(where.block) +
+           (isRussian(language) ? ", вопрос " : ", question ") + std::to_string(where.index + 1);
 }
 
 std::string faultPlaceText(const SetFault& fault, const QuestionSet& set, Language language)
 {
-    const bool r = ru(language);
+    const bool r = isRussian(language);
     if (fault.question == 0)
         return (r ? "Блок " : "Block ") + std::to_string(fault.block);
     const auto where = set.positionOf(fault.question);
@@ -148,7 +143,7 @@ std::string faultPlaceText(const SetFault& fault, const QuestionSet& set, Langua
 
 std::string badCharacterText(const std::string& character, Language language)
 {
-    return (ru(language) ? "символа " + characterName(character, language) +
+    return (isRussian(language) ? "символа " + characterName(character, language) +
                                " нет в кодировке Windows-1251, в которой игра хранит вопросы"
                          : characterName(character, language) + " has no Windows-1251 form") +
            characterMend(character, language);
@@ -159,7 +154,7 @@ std::string controlCharacterText(const std::string& character, Language language
     // A line break or a tab stands between words; any other control
     // character is invisible and can only go.
     const bool space = character == "\n" || character == "\r" || character == "\t";
-    if (ru(language))
+    if (isRussian(language))
         return characterName(character, language) + ": такого знака не может быть в строке банка; " +
                (space ? "замените его пробелом" : "удалите его");
     return characterName(character, language) + ", which a bank line cannot hold; " +
@@ -168,52 +163,52 @@ std::string controlCharacterText(const std::string& character, Language language
 
 std::string starText(Language language)
 {
-    return ru(language) ? "знак «*» недопустим: в банке он разделяет поля" : "\"*\" would end the field early";
+    return isRussian(language) ? "знак «*» недопустим: в банке он разделяет поля" : "\"*\" would end the field early";
 }
 
 std::string hashAnswerText(Language language)
 {
-    return ru(language) ? "ответ не может начинаться с «#»: так банк отмечает верный ответ"
+    return isRussian(language) ? "ответ не может начинаться с «#»: так банк отмечает верный ответ"
                         : "an answer must not start with \"#\": a bank marks the correct answer with it";
 }
 
 std::string emptyQuestionText(Language language)
 {
-    return ru(language) ? "текст вопроса пуст" : "the question is empty";
+    return isRussian(language) ? "текст вопроса пуст" : "the question is empty";
 }
 
 std::string emptyAnswerText(int answer, Language language)
 {
-    return ru(language) ? "ответ " + letter(answer) + " пуст" : "answer " + letter(answer) + " is empty";
+    return isRussian(language) ? "ответ " + letter(answer) + " пуст" : "answer " + letter(answer) + " is empty";
 }
 
 std::string sameAnswersText(int answer, int earlier, Language language)
 {
-    return ru(language) ? "ответ " + letter(answer) + " совпадает с ответом " + letter(earlier)
+    return isRussian(language) ? "ответ " + letter(answer) + " совпадает с ответом " + letter(earlier)
                         : "answers " + letter(earlier) + " and " + letter(answer) + " are the same";
 }
 
 std::string noCorrectText(Language language)
 {
-    return ru(language) ? "не указан верный ответ" : "no answer is marked correct";
+    return isRussian(language) ? "не указан верный ответ" : "no answer is marked correct";
 }
 
 std::string severalCorrectText(const std::string& letters, Language language)
 {
-    return ru(language) ? "верными отмечены ответы " + letters + ", а верный ответ должен быть один"
+    return isRussian(language) ? "верными отмечены ответы " + letters + ", а верный ответ должен быть один"
                         : "answers " + letters + " are all marked correct; exactly one must be";
 }
 
 std::string severalCorrectKeptText(Language language)
 {
-    return ru(language) ? "верными отмечены несколько ответов; оставлен первый из них"
+    return isRussian(language) ? "верными отмечены несколько ответов; оставлен первый из них"
                         : "several answers are marked correct; the first of them was kept";
 }
 
 std::string emptyBlockText(int block, Language language)
 {
     const std::string b = std::to_string(block);
-    return ru(language) ? "в блоке " + b + " нет вопросов, а игра берёт из него вопрос " + b
+    return isRussian(language) ? "в блоке " + b + " нет вопросов, а игра берёт из него вопрос " + b
                         : "block " + b + " holds no questions; question " + b + " of a game is drawn from it";
 }
 
@@ -226,10 +221,10 @@ std::string unequalBlocksText(int block, int amount, int usual, const std::vecto
         for (std::size_t i = 0; i < counts.size(); ++i)
             list += (i == 0 ? "" : ", ") + std::to_string(counts[i]);
         const std::string first = std::to_string(bank->firstBlock), last = std::to_string(bank->lastBlock());
-        sizes = ru(language) ? " (блоки " + first + "–" + last + ": " + list + ")"
+        sizes = isRussian(language) ? " (блоки " + first + "–" + last + ": " + list + ")"
                              : " (blocks " + first + " to " + last + ": " + list + ")";
     }
-    return ru(language) ? "в блоке " + std::to_string(block) + " — " + questionsText(amount, language) +
+    return isRussian(language) ? "в блоке " + std::to_string(block) + " — " + questionsText(amount, language) +
                               ", а в других блоках " + bank->fileName + " — по " + std::to_string(usual) + sizes +
                               ": игра делит банк на равные блоки, поэтому во всех его блоках вопросов должно быть поровну"
                         : "block " + std::to_string(block) + " holds " + questionsText(amount, language) +
@@ -239,12 +234,12 @@ std::string unequalBlocksText(int block, int amount, int usual, const std::vecto
 
 std::string repeatedText(const std::string& other, Language language)
 {
-    return ru(language) ? "такой же вопрос уже есть: " + other : "the same question as " + other;
+    return isRussian(language) ? "такой же вопрос уже есть: " + other : "the same question as " + other;
 }
 
 std::string questionTooLongText(int lines, int limit, Language language)
 {
-    return ru(language) ? "вопрос занимает " + std::to_string(lines) + " " +
+    return isRussian(language) ? "вопрос занимает " + std::to_string(lines) + " " +
                               russianPlural(lines, "строку", "строки", "строк") + ", а в окне игры видно " +
                               std::to_string(limit) + ": конец не будет виден"
                         : "the question takes " + std::to_string(lines) + " lines; the question area shows " +
@@ -253,8 +248,8 @@ std::string questionTooLongText(int lines, int limit, Language language)
 
 std::string answerTooWideText(int answer, const std::string& shown, int width, int limit, Language language)
 {
-    const std::string quoted = shown.empty() ? "" : ru(language) ? " «" + shown + "»" : " \"" + shown + "\"";
-    return ru(language) ? "ответ " + letter(answer) + quoted + " с буквой занимает " + std::to_string(width) +
+    const std::string quoted = shown.empty() ? "" : isRussian(language) ? " «" + shown + "»" : " \"" + shown + "\"";
+    return isRussian(language) ? "ответ " + letter(answer) + quoted + " с буквой занимает " + std::to_string(width) +
                               " пикс., а на кнопке помещается " + std::to_string(limit) + ": конец будет обрезан" +
                               widthMend(width, limit, language)
                         : "answer " + letter(answer) + quoted + " is " + std::to_string(width) +
@@ -306,7 +301,7 @@ std::string faultLine(const SetFault& fault, const QuestionSet& set, Language la
 
 std::string ioReasonText(int code, Language language)
 {
-    if (!ru(language)) {
+    if (!isRussian(language)) {
         switch (code) {
         case rtl::ioCode::FileNotFound:
             return "no such file";

@@ -4,38 +4,23 @@ namespace authoring {
 
 namespace {
 
-bool ru(Language language)
-{
-    return language == Language::Russian;
-}
-
-std::string number(long long n)
-{
-    return std::to_string(n);
-}
-
-std::string quoted(const std::string& text, Language language)
-{
-    return ru(language) ? "«" + text + "»" : "\"" + text + "\"";
-}
-
 // Why the game's cut leaves lines out or runs past the end: "25 lines do not
 // make 10 blocks of equal size (the game cuts blocks of 2)".
 std::string cutText(long long lines, const BankLayout& bank, long long size, Language language)
 {
-    if (ru(language))
-        return "из " + number(lines) + " " + russianPlural(lines, "строки", "строк", "строк") + " не получается " +
-               number(bank.blockCount) + " равных блоков (игра делит банк по " + number(size) + " " +
+    if (isRussian(language))
+        return "из " + std::to_string(lines) + " " + russianPlural(lines, "строки", "строк", "строк") + " не получается " +
+               std::to_string(bank.blockCount) + " равных блоков (игра делит банк по " + std::to_string(size) + " " +
                russianPlural(size, "строке", "строки", "строк") + ")";
-    return number(lines) + " lines do not make " + number(bank.blockCount) +
-           " blocks of equal size (the game cuts blocks of " + number(size) + ")";
+    return std::to_string(lines) + " lines do not make " + std::to_string(bank.blockCount) +
+           " blocks of equal size (the game cuts blocks of " + std::to_string(size) + ")";
 }
 
 }  // namespace
 
 std::string formatFaultText(FormatFault fault, Language language)
 {
-    const bool r = ru(language);
+    const bool r = isRussian(language);
     switch (fault) {
     case FormatFault::ExpectedHeader:
         return r ? "ожидался заголовок блока «[block N]», например «[block 3]»"
@@ -84,26 +69,26 @@ std::string formatFaultText(FormatFault fault, Language language)
 
 std::string columnPrefix(long long column, Language language)
 {
-    return (ru(language) ? "столбец " : "column ") + number(column) + ": ";
+    return (isRussian(language) ? "столбец " : "column ") + std::to_string(column) + ": ";
 }
 
 std::string lineText(int line, Language language)
 {
-    return (ru(language) ? "строка " : "line ") + number(line);
+    return (isRussian(language) ? "строка " : "line ") + std::to_string(line);
 }
 
 std::string markerSpaceText(char marker, Language language)
 {
     const std::string m(1, marker);
-    return ru(language) ? "после знака «" + m + "» нужен пробел" : "the marker \"" + m + "\" is followed by a space";
+    return isRussian(language) ? "после знака «" + m + "» нужен пробел" : "the marker \"" + m + "\" is followed by a space";
 }
 
 std::string recordCutShortText(int lines, Language language)
 {
-    if (ru(language))
-        return "запись обрывается после " + number(lines) + " " + russianPlural(lines, "строки", "строк", "строк") +
+    if (isRussian(language))
+        return "запись обрывается после " + std::to_string(lines) + " " + russianPlural(lines, "строки", "строк", "строк") +
                "; нужно шесть: «? » вопрос, «= » заметка, четыре ответа";
-    return "the record ends after " + number(lines) + (lines == 1 ? " line" : " lines") +
+    return "the record ends after " + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
            "; it needs six: \"? \" question, \"= \" note, four answers";
 }
 
@@ -111,10 +96,10 @@ std::string missingBlocksText(const std::vector<int>& blocks, const BankLayout& 
 {
     std::string list;
     for (const int b : blocks)
-        list += (list.empty() ? "" : ", ") + number(b);
+        list += (list.empty() ? "" : ", ") + std::to_string(b);
     const bool several = blocks.size() > 1;
-    const std::string first = number(bank.firstBlock), last = number(bank.lastBlock());
-    if (ru(language))
+    const std::string first = std::to_string(bank.firstBlock), last = std::to_string(bank.lastBlock());
+    if (isRussian(language))
         return std::string("ни в одном источнике нет ") + (several ? "блоков " : "блока ") + list + ", а " +
                bank.fileName + " состоит из блоков " + first + "–" + last;
     return std::string("no source holds ") + (several ? "blocks " : "block ") + list + "; " + bank.fileName +
@@ -123,55 +108,55 @@ std::string missingBlocksText(const std::vector<int>& blocks, const BankLayout& 
 
 std::string everyBlockEmptyText(long long lines, const BankLayout& bank, long long size, Language language)
 {
-    return cutText(lines, bank, size, language) + (ru(language) ? ": все блоки пусты" : ": every block is empty");
+    return cutText(lines, bank, size, language) + (isRussian(language) ? ": все блоки пусты" : ": every block is empty");
 }
 
 std::string lineNeverDrawnText(long long lines, const BankLayout& bank, long long size, Language language)
 {
-    return (ru(language) ? "эта строка никогда не попадёт в игру: " : "this line is never drawn: ") +
+    return (isRussian(language) ? "эта строка никогда не попадёт в игру: " : "this line is never drawn: ") +
            cutText(lines, bank, size, language);
 }
 
 std::string linesNeverDrawnText(long long from, long long lines, const BankLayout& bank, long long size,
                                 Language language)
 {
-    return (ru(language) ? "строки " + number(from) + "–" + number(lines) + " никогда не попадут в игру: "
-                         : "lines " + number(from) + " to " + number(lines) + " are never drawn: ") +
+    return (isRussian(language) ? "строки " + std::to_string(from) + "–" + std::to_string(lines) + " никогда не попадут в игру: "
+                         : "lines " + std::to_string(from) + " to " + std::to_string(lines) + " are never drawn: ") +
            cutText(lines, bank, size, language);
 }
 
 std::string blockPastEndText(long long block, long long lines, const BankLayout& bank, long long size,
                              Language language)
 {
-    return (ru(language) ? "блок " + number(block) + " выходит за конец банка: "
-                         : "block " + number(block) + " runs past the end of the bank: ") +
+    return (isRussian(language) ? "блок " + std::to_string(block) + " выходит за конец банка: "
+                         : "block " + std::to_string(block) + " runs past the end of the bank: ") +
            cutText(lines, bank, size, language);
 }
 
 std::string storedByteText(int byte, long long more, Language language)
 {
-    if (ru(language))
-        return "байт " + number(byte) + " вне диапазона 32–255" + (more > 0 ? " (и ещё " + number(more) + ")" : "");
-    return "byte " + number(byte) + " outside 32 to 255" + (more > 0 ? " (and " + number(more) + " more)" : "");
+    if (isRussian(language))
+        return "байт " + std::to_string(byte) + " вне диапазона 32–255" + (more > 0 ? " (и ещё " + std::to_string(more) + ")" : "");
+    return "byte " + std::to_string(byte) + " outside 32 to 255" + (more > 0 ? " (and " + std::to_string(more) + " more)" : "");
 }
 
 std::string notWindows1251ByteText(int byte, Language language)
 {
-    return ru(language) ? "байт " + number(byte) + " — не знак кодировки Windows-1251"
-                        : "byte " + number(byte) + " is no Windows-1251 character";
+    return isRussian(language) ? "байт " + std::to_string(byte) + " — не знак кодировки Windows-1251"
+                        : "byte " + std::to_string(byte) + " is no Windows-1251 character";
 }
 
 std::string fieldCountText(int closed, Language language)
 {
-    if (ru(language))
-        return "в строке " + number(closed) + " " + russianPlural(closed, "поле", "поля", "полей") +
+    if (isRussian(language))
+        return "в строке " + std::to_string(closed) + " " + russianPlural(closed, "поле", "поля", "полей") +
                " с «*» в конце, а нужно шесть";
-    return number(closed) + (closed == 1 ? " field" : " fields") + " closed by \"*\" instead of six";
+    return std::to_string(closed) + (closed == 1 ? " field" : " fields") + " closed by \"*\" instead of six";
 }
 
 std::string csvBlockText(const std::string& given, Language language)
 {
-    return ru(language) ? "в первом столбце — номер блока от 1 до 15, а не " + quoted(given, language) +
+    return isRussian(language) ? "в первом столбце — номер блока от 1 до 15, а не " + quoted(given, language) +
                               "; строка пропущена"
                         : "the first column gives the block, 1 to 15, not " + quoted(given, language) +
                               "; the row was left out";
@@ -179,7 +164,7 @@ std::string csvBlockText(const std::string& given, Language language)
 
 std::string csvCorrectText(const std::string& given, Language language)
 {
-    return ru(language) ? "верный ответ указывается буквой A, B, C или D (или цифрой 1–4), а не " + quoted(given, language)
+    return isRussian(language) ? "верный ответ указывается буквой A, B, C или D (или цифрой 1–4), а не " + quoted(given, language)
                         : "the correct answer is given as A, B, C or D (or 1 to 4), not " + quoted(given, language);
 }
 

@@ -20,16 +20,6 @@ namespace authoring {
 
 namespace {
 
-bool ru(Language language)
-{
-    return language == Language::Russian;
-}
-
-std::string quoted(const std::string& name, Language language)
-{
-    return ru(language) ? "«" + name + "»" : "\"" + name + "\"";
-}
-
 std::string inFolder(const std::string& folder, const char* name)
 {
     // Joined as text: a narrow std::filesystem::path would take a name in
@@ -43,15 +33,15 @@ std::string inFolder(const std::string& folder, const char* name)
 [[noreturn]] void cannotRead(const std::string& path, int code, Language language)
 {
     throw FileProblem(FileProblem::Kind::CannotRead, path, code,
-                      (ru(language) ? "Не удалось прочитать файл " : "Cannot read ") + quoted(path, language) + ": " +
+                      (isRussian(language) ? "Не удалось прочитать файл " : "Cannot read ") + quoted(path, language) + ": " +
                           ioReasonText(code, language) + ".");
 }
 
 [[noreturn]] void cannotWrite(const std::string& where, int code, Language language, bool folder)
 {
-    const std::string what = ru(language) ? (folder ? "Не удалось сохранить вопросы в папку " : "Не удалось записать файл ")
+    const std::string what = isRussian(language) ? (folder ? "Не удалось сохранить вопросы в папку " : "Не удалось записать файл ")
                                           : (folder ? "Cannot save the questions to the folder " : "Cannot write ");
-    const std::string kept = folder ? (ru(language) ? " Банки в папке остались прежними, правки не потеряны."
+    const std::string kept = folder ? (isRussian(language) ? " Банки в папке остались прежними, правки не потеряны."
                                                     : " The banks there were left as they were.")
                                     : "";
     throw FileProblem(FileProblem::Kind::CannotWrite, where, code,
@@ -234,14 +224,14 @@ LoadedSet loadGameFolder(const std::string& folder, Language language)
 {
     if (!rtl::folderExists(folder))
         throw FileProblem(FileProblem::Kind::CannotRead, folder, rtl::ioCode::PathNotFound,
-                          (ru(language) ? "Папка " + quoted(folder, language) + " не найдена."
+                          (isRussian(language) ? "Папка " + quoted(folder, language) + " не найдена."
                                         : "There is no folder " + quoted(folder, language) + "."));
     LoadedSet loaded{QuestionSet(), Faults(language)};
     for (const BankLayout& bank : kBanks) {
         const std::string path = inFolder(folder, bank.fileName);
         if (!rtl::fileExists(path))
             throw FileProblem(FileProblem::Kind::CannotRead, path, rtl::ioCode::FileNotFound,
-                              ru(language) ? "В папке " + quoted(folder, language) + " нет банка вопросов " +
+                              isRussian(language) ? "В папке " + quoted(folder, language) + " нет банка вопросов " +
                                                  bank.fileName + "."
                                            : "The folder " + quoted(folder, language) + " holds no " + bank.fileName + ".");
         loadBank(path, bank, loaded, language);
@@ -276,7 +266,7 @@ LoadedSet loadQuestionFile(const std::string& path, Language language)
             return loaded;
     }
     throw FileProblem(FileProblem::Kind::NotQuestions, path, 0,
-                      ru(language) ? "Файл " + quoted(path, language) +
+                      isRussian(language) ? "Файл " + quoted(path, language) +
                                          " — не банк игры, не файл вопросов и не таблица CSV с вопросами. "
                                          "Ничего не изменено."
                                    : quoted(path, language) +
