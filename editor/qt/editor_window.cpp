@@ -228,15 +228,20 @@ bool EditorWindow::openFile(const QString& path)
         authoring::LoadedSet loaded = authoring::loadQuestionFile(pathToCore(path), document_.language());
         fileName_ = QFileInfo(path).fileName();
         document_.openSet(std::move(loaded.set));
-        if (!loaded.notes.empty())
-            showProblem(QStringLiteral("Не все записи файла стали вопросами (%1), например:\n%2")
-                            .arg(loaded.notes.size())
-                            .arg(fromCore(loaded.notes.list().front().message)));
+        showReadNotes(loaded.notes);
     } catch (const authoring::FileProblem& problem) {
         showProblem(fromCore(problem.what()));
         return false;
     }
     return true;
+}
+
+void EditorWindow::showReadNotes(const authoring::Faults& notes)
+{
+    if (!notes.empty())
+        showProblem(QStringLiteral("Не все записи файла стали вопросами (%1), например:\n%2")
+                        .arg(notes.size())
+                        .arg(fromCore(notes.list().front().message)));
 }
 
 void EditorWindow::chooseFolder()
@@ -259,10 +264,7 @@ void EditorWindow::importFile()
         const std::vector<QuestionId> added = document_.importQuestions(loaded.set);
         if (!added.empty())
             selectQuestion(added.front());
-        if (!loaded.notes.empty())
-            showProblem(QStringLiteral("Не все записи файла стали вопросами (%1), например:\n%2")
-                            .arg(loaded.notes.size())
-                            .arg(fromCore(loaded.notes.list().front().message)));
+        showReadNotes(loaded.notes);
     } catch (const authoring::FileProblem& problem) {
         showProblem(fromCore(problem.what()));
     }

@@ -81,6 +81,8 @@ private:
     void findNext(bool backwards);
 
     void showProblem(const QString& text);
+    // What a file read left out, if anything: its count and the first.
+    void showReadNotes(const authoring::Faults& notes);
     void updateTitle();
     void updateQuestionActions();
 
